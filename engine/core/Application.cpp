@@ -1,0 +1,23 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace mm {
+
+Event<bool>& Application::PauseChanged() {
+    static Event<bool> event;
+    return event;
+}
+
+void Application::SetPaused(bool paused) {
+    if (_IsPaused == paused) return;
+    _IsPaused = paused;
+    Log::Info("[Application] {}", paused ? "Paused" : "Resumed");
+    PauseChanged().Invoke(paused);
+    World::SendApplicationPause(paused);
+}
+
+void Application::Quit() { _IsQuitRequested = true; }
+
+}  // namespace mm
