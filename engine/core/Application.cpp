@@ -14,10 +14,15 @@ void Application::SetPaused(bool paused) {
     if (_IsPaused == paused) return;
     _IsPaused = paused;
     Log::Info("[Application] {}", paused ? "Paused" : "Resumed");
+    // Components hear a pause before the engine services and a resume after them, so what they
+    // save in OnApplicationPause(true) is still stored by the services that flush on pause.
+    if (paused) World::SendApplicationPause(paused);
     PauseChanged().Invoke(paused);
-    World::SendApplicationPause(paused);
+    if (!paused) World::SendApplicationPause(paused);
 }
 
-void Application::Quit() { _IsQuitRequested = true; }
+void Application::Quit() {
+    _IsQuitRequested = true;
+}
 
 }  // namespace mm

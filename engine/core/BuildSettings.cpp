@@ -20,9 +20,13 @@ int BuildSettings::Add(std::string name, Builder builder) {
     return static_cast<int>(List().size()) - 1;
 }
 
-void BuildSettings::Clear() { List().clear(); }
+void BuildSettings::Clear() {
+    List().clear();
+}
 
-int BuildSettings::SceneCount() { return static_cast<int>(List().size()); }
+int BuildSettings::SceneCount() {
+    return static_cast<int>(List().size());
+}
 
 int BuildSettings::IndexOf(std::string_view name) {
     for (size_t i = 0; i < List().size(); ++i)

@@ -5,13 +5,21 @@
 
 namespace mm {
 
-Component::~Component() { Routines::StopOwner(this); }
+Component::~Component() {
+    Routines::StopOwner(this);
+}
 
-Transform* Component::GetTransform() const { return _GameObject->GetTransform(); }
+Transform* Component::GetTransform() const {
+    return _GameObject->GetTransform();
+}
 
-const std::string& Component::Name() const { return _GameObject->Name(); }
+const std::string& Component::Name() const {
+    return _GameObject->Name();
+}
 
-bool Component::CompareTag(std::string_view tag) const { return _GameObject->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return _GameObject->CompareTag(tag);
+}
 
 bool Component::IsActiveAndEnabled() const {
     return _IsEnabled && !_IsDestroyed && _GameObject && _GameObject->ActiveInHierarchy();
@@ -29,15 +37,20 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string tag) {
     if (!IsActiveAndEnabled()) {
-        Log::Warning("[Routine] cannot start a routine on inactive object \"{}\"", _GameObject ? Name() : "?");
+        Log::Warning("[Routine] cannot start a routine on inactive object \"{}\"",
+                     _GameObject ? Name() : "?");
         return {};
     }
     return Routines::Run(std::move(routine), std::move(tag), this);
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Routines::Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    Routines::Stop(handle);
+}
 
-void Component::StopAllRoutines() { Routines::StopOwner(this); }
+void Component::StopAllRoutines() {
+    Routines::StopOwner(this);
+}
 
 RoutineHandle Component::Invoke(std::function<void()> action, float seconds) {
     if (!IsActiveAndEnabled()) return {};

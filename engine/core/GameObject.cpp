@@ -10,9 +10,13 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::CreateGameObject(std::move(name), parent, SceneManager::ActiveSceneHandle());
 }
 
-void GameObject::Destroy(GameObject* object, float delaySeconds) { World::Destroy(object, delaySeconds); }
+void GameObject::Destroy(GameObject* object, float delaySeconds) {
+    World::Destroy(object, delaySeconds);
+}
 
-void GameObject::Destroy(Component* component) { World::Destroy(component); }
+void GameObject::Destroy(Component* component) {
+    World::Destroy(component);
+}
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
@@ -22,7 +26,9 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 
 GameObject::~GameObject() = default;
 
-Scene* GameObject::GetScene() const { return SceneManager::SceneByHandle(World::SceneOf(this)); }
+Scene* GameObject::GetScene() const {
+    return SceneManager::SceneByHandle(World::SceneOf(this));
+}
 
 bool GameObject::ActiveInHierarchy() const {
     for (const Transform* t = &_Transform; t; t = t->GetParent())
@@ -52,7 +58,8 @@ void GameObject::PropagateActivation(bool active) {
     std::vector<Transform*> children = _Transform.Children();
     for (Transform* child : children) {
         GameObject* object = child->GetGameObject();
-        if (object->_IsActiveSelf && object->ActiveInHierarchy() == active) object->PropagateActivation(active);
+        if (object->_IsActiveSelf && object->ActiveInHierarchy() == active)
+            object->PropagateActivation(active);
     }
 }
 
@@ -70,6 +77,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (ActiveInHierarchy()) World::Activate(raw);
 }
 
-bool GameObject::IsGone(const Component* c) { return c->_IsDestroyed; }
+bool GameObject::IsGone(const Component* c) {
+    return c->_IsDestroyed;
+}
 
 }  // namespace mm

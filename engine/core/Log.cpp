@@ -36,9 +36,15 @@ void Log::Write(LogLevel level, std::string_view line) {
     }
     if (console) {
         switch (level) {
-            case LogLevel::Info: state.logger->info(line); break;
-            case LogLevel::Warning: state.logger->warn(line); break;
-            case LogLevel::Error: state.logger->error(line); break;
+            case LogLevel::Info:
+                state.logger->info(line);
+                break;
+            case LogLevel::Warning:
+                state.logger->warn(line);
+                break;
+            case LogLevel::Error:
+                state.logger->error(line);
+                break;
         }
     }
     for (auto& sink : sinks) sink(level, line);
@@ -71,14 +77,18 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_SinkId); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_SinkId);
+}
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
     std::lock_guard lock(_Mutex);
     return _Lines;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(_Mutex);

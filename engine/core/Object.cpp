@@ -13,10 +13,16 @@ uint64_t g_NextId = 1;
 
 }  // namespace
 
-Object::Object() : _InstanceId(g_NextId++) { AliveIds().insert(_InstanceId); }
+Object::Object() : _InstanceId(g_NextId++) {
+    AliveIds().insert(_InstanceId);
+}
 
-Object::~Object() { AliveIds().erase(_InstanceId); }
+Object::~Object() {
+    AliveIds().erase(_InstanceId);
+}
 
-bool Object::IsAlive(uint64_t instanceId) { return AliveIds().count(instanceId) != 0; }
+bool Object::IsAlive(uint64_t instanceId) {
+    return AliveIds().count(instanceId) != 0;
+}
 
 }  // namespace mm

@@ -79,12 +79,18 @@ uint64_t Start(Routine::Handle h, std::string tag, const Component* owner) {
 bool IsReady(const RoutineWait& w) {
     using K = RoutineWait::Kind;
     switch (w.kind) {
-        case K::None: return true;
-        case K::NextFrame: return Time::FrameCount() > w.sinceFrame;
-        case K::EndOfFrame: return false;
-        case K::ScaledSeconds: return Time::TimeSinceStart() + 1e-6 >= w.until;
-        case K::RealtimeSeconds: return Time::UnscaledTime() + 1e-6 >= w.until;
-        case K::Until: return w.predicate();
+        case K::None:
+            return true;
+        case K::NextFrame:
+            return Time::FrameCount() > w.sinceFrame;
+        case K::EndOfFrame:
+            return false;
+        case K::ScaledSeconds:
+            return Time::TimeSinceStart() + 1e-6 >= w.until;
+        case K::RealtimeSeconds:
+            return Time::UnscaledTime() + 1e-6 >= w.until;
+        case K::Until:
+            return w.predicate();
         case K::Child: {
             Entry* child = FindEntry(w.child);
             return !child || child->isStopped;
@@ -138,8 +144,12 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     return true;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, RoutineWait{RoutineWait::Kind::NextFrame, 0, 0, {}, 0}); }
-void EndOfFrame::await_suspend(Routine::Handle h) const { SetWait(h, RoutineWait{RoutineWait::Kind::EndOfFrame, 0, 0, {}, 0}); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    SetWait(h, RoutineWait{RoutineWait::Kind::NextFrame, 0, 0, {}, 0});
+}
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    SetWait(h, RoutineWait{RoutineWait::Kind::EndOfFrame, 0, 0, {}, 0});
+}
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
     RoutineWait w;
     w.kind = RoutineWait::Kind::ScaledSeconds;
@@ -214,8 +224,8 @@ bool Routines::IsRunning(RoutineHandle handle) {
 }
 
 int Routines::RunningCount() {
-    return static_cast<int>(std::count_if(S().entries.begin(), S().entries.end(),
-                                          [](const Entry& e) { return !e.isStopped; }));
+    return static_cast<int>(
+        std::count_if(S().entries.begin(), S().entries.end(), [](const Entry& e) { return !e.isStopped; }));
 }
 
 int Routines::RunningCount(const std::string& tag) {

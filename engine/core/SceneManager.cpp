@@ -37,7 +37,8 @@ int Resolve(std::string_view name) {
 
 bool CheckIndex(int buildIndex) {
     if (buildIndex >= 0 && buildIndex < BuildSettings::SceneCount()) return true;
-    Log::Error("[Scene Manager] Build index {} is out of range (0..{})", buildIndex, BuildSettings::SceneCount() - 1);
+    Log::Error("[Scene Manager] Build index {} is out of range (0..{})", buildIndex,
+               BuildSettings::SceneCount() - 1);
     return false;
 }
 
@@ -109,17 +110,25 @@ Scene SceneManager::GetActiveScene() {
     return scene ? *scene : Scene{};
 }
 
-int SceneManager::ActiveSceneHandle() { return S().active; }
-int SceneManager::DontDestroyOnLoadHandle() { return kDontDestroyOnLoad; }
+int SceneManager::ActiveSceneHandle() {
+    return S().active;
+}
+int SceneManager::DontDestroyOnLoadHandle() {
+    return kDontDestroyOnLoad;
+}
 
 Scene* SceneManager::SceneByHandle(int handle) {
     auto it = S().scenes.find(handle);
     return it == S().scenes.end() ? nullptr : &it->second;
 }
 
-int SceneManager::SceneCountInBuildSettings() { return BuildSettings::SceneCount(); }
+int SceneManager::SceneCountInBuildSettings() {
+    return BuildSettings::SceneCount();
+}
 
-Event<const Scene&>& SceneManager::SceneLoaded() { return S().loaded; }
+Event<const Scene&>& SceneManager::SceneLoaded() {
+    return S().loaded;
+}
 
 void SceneManager::ProcessLoads() {
     SceneState& s = S();

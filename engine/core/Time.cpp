@@ -8,7 +8,8 @@ void Time::Advance(float unscaledDelta) {
     if (unscaledDelta < 0) unscaledDelta = 0;
     _UnscaledDeltaTime = unscaledDelta;
     _DeltaTime = unscaledDelta * _TimeScale;
-    _SmoothDeltaTime = _FrameCount == 0 ? _DeltaTime : _SmoothDeltaTime + (_DeltaTime - _SmoothDeltaTime) * 0.2f;
+    _SmoothDeltaTime =
+        _FrameCount == 0 ? _DeltaTime : _SmoothDeltaTime + (_DeltaTime - _SmoothDeltaTime) * 0.2f;
     _Time += _DeltaTime;
     _UnscaledTime += unscaledDelta;
     ++_FrameCount;

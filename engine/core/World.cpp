@@ -44,7 +44,9 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, int sce
     return raw;
 }
 
-void World::Register(Component* c) { W().behaviours.push_back(c); }
+void World::Register(Component* c) {
+    W().behaviours.push_back(c);
+}
 
 void World::Activate(Component* c) {
     if (c->_IsDestroyed) return;
@@ -71,7 +73,8 @@ void World::Deactivate(Component* c) {
 void World::Destroy(GameObject* object, float delaySeconds) {
     if (!object || object->_IsDestroyQueued) return;
     if (delaySeconds <= 0) object->_IsDestroyQueued = true;
-    W().destroyQueue.push_back({Ref<GameObject>(object), Time::TimeSinceStart() + std::max(0.0f, delaySeconds)});
+    W().destroyQueue.push_back(
+        {Ref<GameObject>(object), Time::TimeSinceStart() + std::max(0.0f, delaySeconds)});
 }
 
 void World::Destroy(Component* component) {
@@ -189,9 +192,15 @@ void World::ForEachUpdatable(void (Component::*phase)()) {
     }
 }
 
-void World::FixedUpdate() { ForEachUpdatable(&Component::FixedUpdate); }
-void World::Update() { ForEachUpdatable(&Component::Update); }
-void World::LateUpdate() { ForEachUpdatable(&Component::LateUpdate); }
+void World::FixedUpdate() {
+    ForEachUpdatable(&Component::FixedUpdate);
+}
+void World::Update() {
+    ForEachUpdatable(&Component::Update);
+}
+void World::LateUpdate() {
+    ForEachUpdatable(&Component::LateUpdate);
+}
 
 void World::SendApplicationPause(bool paused) {
     WorldState& w = W();
@@ -211,12 +220,15 @@ void World::SendApplicationQuit() {
     }
 }
 
-const std::vector<std::unique_ptr<GameObject>>& World::Objects() { return W().objects; }
+const std::vector<std::unique_ptr<GameObject>>& World::Objects() {
+    return W().objects;
+}
 
 std::vector<GameObject*> World::Roots(int sceneHandle) {
     std::vector<GameObject*> roots;
     for (auto& o : W().objects)
-        if (!o->_IsDestroyed && !o->_Transform.GetParent() && o->_SceneHandle == sceneHandle) roots.push_back(o.get());
+        if (!o->_IsDestroyed && !o->_Transform.GetParent() && o->_SceneHandle == sceneHandle)
+            roots.push_back(o.get());
     return roots;
 }
 

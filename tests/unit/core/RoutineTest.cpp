@@ -104,6 +104,7 @@ TEST_F(RoutineTest, RoutinesStopWithTheirOwner) {
         SCOPED_TRACE(c.name);
         count = 0;
         GameObject* o = GameObject::Create("host");
+        Ref<GameObject> ref(o);
         Host* host = o->AddComponent<Host>();
         RoutineHandle h = host->StartRoutine(CountEvery(0.0f, false, &count));
         Frames(3);
@@ -113,7 +114,7 @@ TEST_F(RoutineTest, RoutinesStopWithTheirOwner) {
         Frames(3);
         EXPECT_FALSE(Routines::IsRunning(h));
         EXPECT_LE(count, before + 1);  // at most the step of the frame in which it ended
-        GameObject::Destroy(o);
+        if (ref) GameObject::Destroy(o);
         Frames(1);
     }
 }
@@ -166,7 +167,8 @@ TEST_F(RoutineTest, DelayedCalls) {
     GameObject* o = GameObject::Create("host");
     Host* host = o->AddComponent<Host>();
     host->Invoke([&] { ++calls; }, 0.5f);
-    Routines::Delay(0.25f, [&] { calls += 10; }, {}, nullptr, true);
+    Routines::Delay(
+        0.25f, [&] { calls += 10; }, {}, nullptr, true);
     Time::SetTimeScale(0.5f);
     Frames(30);  // 0.5 s real, 0.25 s scaled
     EXPECT_EQ(calls, 10);

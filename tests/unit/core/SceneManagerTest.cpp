@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         for (const char* name : {"Scene-A", "Scene-B"})
-            BuildSettings::Add(name, [name] { GameObject::Create(std::string("root of ") + name)->AddComponent<Marker>(); });
+            BuildSettings::Add(
+                name, [name] { GameObject::Create(std::string("root of ") + name)->AddComponent<Marker>(); });
     }
 };
 

@@ -1,0 +1,44 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace mm {
+
+std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& message, int& exitCode) {
+    AppOptions options;
+    CLI::App cli{"Merge Motors: merge cars, race them round the track, park them."};
+    std::string video;
+    uint32_t seed = 0;
+    cli.add_flag("--headless", options.isHeadless, "Run without a window (offscreen rendering)");
+    cli.add_option("--video", video, "Video driver: 'none' runs without any rendering")
+        ->check(CLI::IsMember({"none", "offscreen", "window"}));
+    cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    auto* seedOption = cli.add_option("--seed", seed, "Seed for the random generator");
+    cli.add_option("--data-dir", options.dataDir, "Folder for the player's saved data");
+    cli.add_option("--assets-dir", options.assetsDir, "Folder holding the game's assets");
+    cli.add_option("--fixed-dt", options.fixedDt, "Seconds per frame (default: real time; headless: 1/60)")
+        ->check(CLI::Range(0.0001f, 1.0f));
+    cli.add_option("--script", options.scriptPath, "Play a script of pointer actions (see README)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--screenshot", options.screenshotPath, "Write the last frame to this PNG");
+    cli.add_option("--clock-offset", options.clockOffsetSeconds, "Shift the UTC clock by this many seconds");
+    cli.add_option("--safe-area-top", options.safeAreaTop, "Simulated notch height in pixels")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--safe-area-bottom", options.safeAreaBottom, "Simulated bottom inset in pixels")
+        ->check(CLI::NonNegativeNumber);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::ostringstream out, err;
+        exitCode = cli.exit(error, out, err);
+        message = out.str() + err.str();
+        return std::nullopt;
+    }
+    if (*seedOption) options.seed = seed;
+    if (video == "none") options.isVideoNone = options.isHeadless = true;
+    if (video == "offscreen") options.isHeadless = true;
+    if (options.isHeadless && options.fixedDt == 0) options.fixedDt = 1.0f / 60;
+    return options;
+}
+
+}  // namespace mm

@@ -1,0 +1,30 @@
+#pragma once
+// AppOptions: how the game runs — window or headless, fixed frame time, seed, folders, script.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace mm {
+
+struct AppOptions {
+    bool isHeadless = false;   // no window: the offscreen video driver (real GLES)
+    bool isVideoNone = false;  // no GL at all: the null renderer
+    int frames = -1;           // stop after this many frames (-1: run until quit)
+    std::optional<uint32_t> seed;
+    std::string dataDir;         // empty: the platform's data folder
+    std::string assetsDir;       // empty: the build's assets folder
+    float fixedDt = 0;           // seconds per frame; 0: real time (headless runs default to 1/60)
+    std::string scriptPath;      // --script FILE
+    std::string screenshotPath;  // written at the last frame
+    int64_t clockOffsetSeconds = 0;
+    int safeAreaTop = 0;
+    int safeAreaBottom = 0;
+    bool isPrefsInMemory = false;  // tests: no database file
+};
+
+// Parses the command line; on error or --help returns nullopt and fills `message`
+// (and `exitCode`: 0 for --help, 2 for a bad argument).
+std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& message, int& exitCode);
+
+}  // namespace mm

@@ -1,0 +1,41 @@
+#pragma once
+// Script: a plain-text list of player actions for headless runs (--script FILE), one per line:
+//
+//   # a comment
+//   frames 30                 run 30 frames
+//   wait 1.5                  run frames for 1.5 seconds of frame time
+//   press 360 640             primary pointer down at window pixel (x, y)
+//   move 400 700              pointer moves (while held)
+//   release                   pointer up where it is
+//   tap 360 640               press, one frame, release, one frame
+//   drag 100 200 300 400 0.5  press, move in steps over 0.5 s (default 0.3), release
+//   screenshot out/board.png  write the next rendered frame to a PNG
+//   clock 3600                move the UTC clock forward by 3600 seconds
+//   pause / resume            the app goes to the background and comes back
+//   quit                      stop the game
+//
+// Parsing fails with the line number and the reason; nothing runs from a bad script.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mm {
+
+struct ScriptCommand {
+    enum class Kind { Frames, Wait, Press, Move, Release, Tap, Drag, Screenshot, Clock, Pause, Resume, Quit };
+    Kind kind;
+    std::vector<float> numbers;
+    std::string text;
+    int line = 0;
+};
+
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // empty when the script is good
+};
+
+ScriptParseResult ParseScript(const std::string& source);
+ScriptParseResult LoadScript(const std::string& path);
+
+}  // namespace mm
