@@ -21,6 +21,8 @@ struct AppOptions {
     int safeAreaTop = 0;
     int safeAreaBottom = 0;
     bool isPrefsInMemory = false;  // tests: no database file
+    std::string startScene;        // the scene the build opens first (empty: build index 0)
+    bool isDemo = false;           // the engine's demo scene instead of the game
 };
 
 // Parses the command line; on error or --help returns nullopt and fills `message`

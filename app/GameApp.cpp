@@ -12,6 +12,11 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "scenes/SceneList.h"
 
@@ -20,6 +25,7 @@
 namespace mm {
 
 struct GameApp::Impl {
+    std::unique_ptr<Window> window;
     FramePacer pacer;
     std::string pendingScreenshot;
 };
@@ -57,11 +63,13 @@ bool GameApp::Boot(const AppOptions& options, std::string& error) {
         error = "the platform layer did not start (see the log)";
         return false;
     }
+    _IsBooted = true;  // from here on Shutdown has something to take down
     if (options.isPrefsInMemory)
         PlayerPrefs::OpenInMemory();
     else if (!PlayerPrefs::Open(Application::PersistentDataPath() + "/prefs.db"))
         Log::Warning("[App] Saved data is kept in memory only");
     AudioDevice::Open();
+    if (!StartVideo(error)) return false;
 
     if (!options.scriptPath.empty()) {
         ScriptParseResult script = LoadScript(options.scriptPath);
@@ -74,9 +82,39 @@ bool GameApp::Boot(const AppOptions& options, std::string& error) {
 
     BuildSettings::Clear();
     RegisterScenes();
-    _IsBooted = true;
+    std::string firstScene = options.isDemo ? "Demo" : options.startScene.empty() ? BuildSettings::NameOf(0) : options.startScene;
+    if (!options.isDemo && !StartGame(firstScene, error)) return false;
+    int firstIndex = BuildSettings::IndexOf(firstScene);
+    if (firstIndex < 0) {
+        error = "there is no scene \"" + firstScene + "\"";
+        return false;
+    }
     _FramesRun = 0;
-    SceneManager::LoadSceneImmediate(0);
+    SceneManager::LoadSceneImmediate(firstIndex);
+    return true;
+}
+
+bool GameApp::StartVideo(std::string& error) {
+    if (!_Options.isVideoNone) {
+        WindowOptions window;
+        window.mode = _Options.isHeadless ? VideoMode::Offscreen : VideoMode::Desktop;
+        window.isVsync = !_Options.isHeadless;
+        _Impl->window = Window::Create(window);
+        if (!_Impl->window) {
+            error = "no window with an OpenGL ES 3.0 context could be made (try --video=none)";
+            return false;
+        }
+    }
+    RenderSystem::Initialise(_Impl->window.get());
+    _Impl->pacer.SetVsyncPaced(_Impl->window && !_Options.isHeadless);
+    glm::ivec2 screen = RenderSystem::ScreenSize();
+    Input::SetWindowSize(screen.x, screen.y);
+    Canvas::SetScreenSize(screen);
+    Canvas::SetSafeAreaInsets({0, static_cast<float>(_Options.safeAreaTop), 0, static_cast<float>(_Options.safeAreaBottom)});
+    UIRenderer::Install();
+    UIInput::Install([] {
+        return PointerState{Input::PointerPosition(), Input::GetPointerDown(), Input::GetPointer(), Input::GetPointerUp()};
+    });
     return true;
 }
 
@@ -97,7 +135,8 @@ void GameApp::Frame() {
     // Fixed-step runs (headless, tests) go as fast as they can; a window holds the frame rate.
     Runtime::Step(_Options.fixedDt > 0 ? _Options.fixedDt : _Impl->pacer.NextFrame());
     if (!_Impl->pendingScreenshot.empty()) {
-        Log::Warning("[App] No renderer: screenshot \"{}\" skipped", _Impl->pendingScreenshot);
+        if (RenderSystem::SaveScreenshot(_Impl->pendingScreenshot))
+            Log::Info("[App] Screenshot written to {}", _Impl->pendingScreenshot);
         _Impl->pendingScreenshot.clear();
     }
     ++_FramesRun;
@@ -113,6 +152,10 @@ void GameApp::Shutdown() {
     Runtime::Shutdown();
     PlayerPrefs::Close();
     AudioDevice::Close();
+    UIInput::Uninstall();
+    UIRenderer::Uninstall();
+    RenderSystem::Shutdown();
+    _Impl->window.reset();
     Input::Reset();
     Platform::Shutdown();
     _IsBooted = false;

@@ -31,6 +31,8 @@ public:
     ScriptActions& Actions() { return _Actions; }
 
 private:
+    bool StartVideo(std::string& error);
+
     struct Impl;
     std::unique_ptr<Impl> _Impl;
     AppOptions _Options;

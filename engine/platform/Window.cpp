@@ -21,7 +21,9 @@ glm::ivec2 FitToDisplay(glm::ivec2 size) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
-    if (options.mode == VideoMode::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Headless runs must never open a desktop window, whatever the environment says.
+    if (options.mode == VideoMode::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("[Window] video init failed: {}", SDL_GetError());
         return nullptr;

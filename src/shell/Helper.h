@@ -54,6 +54,10 @@ public:
     // Whether the first amount is strictly smaller than the second.
     static bool IsSmaller(double valueBigger, int unitBigger, double valueSmaller, int unitSmaller);
 
+    // ---- Start-up ----
+    // The game always starts in "Scene-Init": any other first scene is replaced by it.
+    static void LoadScene(std::string& sceneAboutToLoad);
+
     // ---- Time ----
     static DateTime GetUtcTime();
     static std::string GetUtcTimeString();

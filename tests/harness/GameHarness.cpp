@@ -38,6 +38,8 @@ bool GameHarness::Boot() {
     options.fixedDt = _Options.frameTime;
     options.dataDir = _DataDir;
     options.isPrefsInMemory = _Options.isPrefsInMemory;
+    options.startScene = _Options.startScene;
+    options.assetsDir = _Options.assetsDir;
     _App = std::make_unique<GameApp>();
     _Error.clear();
     return _App->Boot(options, _Error);

@@ -21,6 +21,8 @@ struct HarnessOptions {
     bool isVideoNone = true;  // false: offscreen GLES (for screenshots)
     std::string dataDir;      // empty: a fresh temporary folder, removed afterwards
     bool isPrefsInMemory = false;
+    std::string startScene;   // the scene the build opens first (empty: build index 0)
+    std::string assetsDir;    // empty: the build's assets
 };
 
 class GameHarness {

@@ -1,0 +1,490 @@
+// The GLES 3.0 driver: one streaming buffer and one shader for the 2D batch (the shape kind is
+// in each vertex), and a lit vertex-colour shader for meshes.
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <cstring>
+#include <unordered_map>
+
+namespace mm {
+
+namespace {
+
+const char* kBatchVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec2 a_Uv;
+layout(location = 2) in vec2 a_Local;
+layout(location = 3) in vec4 a_Color;
+layout(location = 4) in vec4 a_Border;
+layout(location = 5) in vec4 a_Shape;
+layout(location = 6) in vec4 a_Params;
+uniform mat4 u_ViewProjection;
+out vec2 v_Uv;
+out vec2 v_Local;
+out vec4 v_Color;
+flat out vec4 v_Border;
+flat out vec4 v_Shape;
+flat out vec4 v_Params;
+void main() {
+    v_Uv = a_Uv;
+    v_Local = a_Local;
+    v_Color = a_Color;
+    v_Border = a_Border;
+    v_Shape = a_Shape;
+    v_Params = a_Params;
+    gl_Position = u_ViewProjection * vec4(a_Position, 1.0);
+}
+)";
+
+const char* kBatchFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_Texture;
+uniform sampler2D u_Glyphs;
+in vec2 v_Uv;
+in vec2 v_Local;
+in vec4 v_Color;
+flat in vec4 v_Border;
+flat in vec4 v_Shape;
+flat in vec4 v_Params;
+out vec4 o_Color;
+const float PI = 3.14159265;
+
+float RoundedBox(vec2 p, vec2 half_size, float r) {
+    vec2 q = abs(p) - half_size + r;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+// Star with `n` points (outer radius r, inner radius ri); a regular polygon is the star whose
+// inner corners sit on its edges. The first point is straight up.
+float Star(vec2 p, float r, float ri, float n) {
+    float an = PI / n;
+    float a = mod(atan(p.x, p.y), 2.0 * an);
+    if (a > an) a = 2.0 * an - a;
+    vec2 q = length(p) * vec2(sin(a), cos(a));
+    vec2 outer = vec2(0.0, r);
+    vec2 e = ri * vec2(sin(an), cos(an)) - outer;
+    vec2 w = q - outer;
+    float h = clamp(dot(w, e) / dot(e, e), 0.0, 1.0);
+    float d = length(w - e * h);
+    return e.x * w.y - e.y * w.x < 0.0 ? -d : d;
+}
+
+void main() {
+    int kind = int(v_Params.x + 0.5);
+    if (kind == 0) {
+        o_Color = texture(u_Texture, v_Uv) * v_Color;
+        return;
+    }
+    if (kind == 1) {
+        o_Color = vec4(v_Color.rgb, v_Color.a * texture(u_Glyphs, v_Uv).r);
+        return;
+    }
+    if (kind == 5) {
+        o_Color = v_Color;
+        return;
+    }
+    float d;
+    if (kind == 2) {
+        d = RoundedBox(v_Local, v_Shape.xy, min(v_Shape.z, min(v_Shape.x, v_Shape.y)));
+    } else if (kind == 3) {
+        float t = v_Params.z * 0.5;
+        d = abs(length(v_Local) - (v_Shape.x - t)) - t;
+    } else {
+        d = Star(v_Local, v_Shape.x, v_Params.z * v_Shape.x, v_Params.y);
+    }
+    float aa = max(fwidth(d), 1e-4);
+    float coverage = clamp(0.5 - d / aa, 0.0, 1.0);
+    if (v_Params.w < 1.0) {
+        float angle = atan(v_Local.x, v_Local.y);
+        if (angle < 0.0) angle += 2.0 * PI;
+        if (angle > v_Params.w * 2.0 * PI) coverage = 0.0;
+    }
+    vec4 color = v_Color;
+    if (v_Shape.w > 0.0) color = mix(v_Border, v_Color, clamp(0.5 - (d + v_Shape.w) / aa, 0.0, 1.0));
+    o_Color = vec4(color.rgb, color.a * coverage);
+}
+)";
+
+const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec4 a_Color;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProjection;
+uniform mat3 u_NormalMatrix;
+out vec3 v_Normal;
+out vec4 v_Color;
+void main() {
+    v_Normal = u_NormalMatrix * a_Normal;
+    v_Color = a_Color;
+    gl_Position = u_ViewProjection * u_Model * vec4(a_Position, 1.0);
+}
+)";
+
+const char* kMeshFragment = R"(#version 300 es
+precision highp float;
+uniform vec4 u_Color;
+uniform vec4 u_Tint;
+uniform float u_Grayscale;
+uniform bool u_IsLit;
+uniform vec3 u_LightDirection;
+uniform vec3 u_LightColor;
+uniform vec3 u_Ambient;
+in vec3 v_Normal;
+in vec4 v_Color;
+out vec4 o_Color;
+void main() {
+    vec4 base = v_Color * u_Color;
+    vec3 rgb = base.rgb;
+    if (u_IsLit) {
+        float lambert = max(dot(normalize(v_Normal), -u_LightDirection), 0.0);
+        rgb *= u_Ambient + u_LightColor * lambert;
+    }
+    rgb *= u_Tint.rgb;
+    float gray = dot(rgb, vec3(0.299, 0.587, 0.114));
+    o_Color = vec4(mix(rgb, vec3(gray), u_Grayscale), base.a * u_Tint.a);
+}
+)";
+
+GLuint CompileShader(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log::Error("[Render] shader does not compile: {}", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint LinkProgram(const char* vertex, const char* fragment) {
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex);
+    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) return 0;
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Log::Error("[Render] shader does not link: {}", log);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+struct GlMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+};
+
+class GlesDevice final : public RenderDevice {
+public:
+    bool Build() {
+        _BatchProgram = LinkProgram(kBatchVertex, kBatchFragment);
+        _MeshProgram = LinkProgram(kMeshVertex, kMeshFragment);
+        if (!_BatchProgram || !_MeshProgram) return false;
+        glUseProgram(_BatchProgram);
+        glUniform1i(glGetUniformLocation(_BatchProgram, "u_Texture"), 0);
+        glUniform1i(glGetUniformLocation(_BatchProgram, "u_Glyphs"), 1);
+        _BatchViewProjection = glGetUniformLocation(_BatchProgram, "u_ViewProjection");
+        auto uniform = [this](const char* name) { return glGetUniformLocation(_MeshProgram, name); };
+        _Mesh = {uniform("u_Model"),  uniform("u_ViewProjection"), uniform("u_NormalMatrix"),
+                 uniform("u_Color"),  uniform("u_Tint"),           uniform("u_Grayscale"),
+                 uniform("u_IsLit"),  uniform("u_LightDirection"), uniform("u_LightColor"),
+                 uniform("u_Ambient")};
+
+        glGenVertexArrays(1, &_BatchVao);
+        glGenBuffers(1, &_BatchVbo);
+        glGenBuffers(1, &_BatchIbo);
+        glBindVertexArray(_BatchVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _BatchVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _BatchIbo);
+        using V = Batch2D::Vertex;
+        auto attribute = [](GLuint index, GLint count, GLenum type, bool normalised, size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, count, type, normalised ? GL_TRUE : GL_FALSE, sizeof(V),
+                                  reinterpret_cast<const void*>(offset));
+        };
+        attribute(0, 3, GL_FLOAT, false, offsetof(V, position));
+        attribute(1, 2, GL_FLOAT, false, offsetof(V, uv));
+        attribute(2, 2, GL_FLOAT, false, offsetof(V, local));
+        attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(V, color));
+        attribute(4, 4, GL_UNSIGNED_BYTE, true, offsetof(V, border));
+        attribute(5, 4, GL_FLOAT, false, offsetof(V, shape));
+        attribute(6, 4, GL_FLOAT, false, offsetof(V, params));
+        glBindVertexArray(0);
+
+        const uint32_t white = 0xFFFFFFFFu;
+        _White = CreateTexture(1, 1, TextureFormat::Rgba8, TextureFilter::Nearest, &white);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        Log::Info("[Render] {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        return true;
+    }
+
+    ~GlesDevice() override {
+        for (auto& [handle, mesh] : _Meshes) FreeMesh(mesh);
+        glDeleteBuffers(1, &_BatchVbo);
+        glDeleteBuffers(1, &_BatchIbo);
+        glDeleteVertexArrays(1, &_BatchVao);
+        glDeleteTextures(1, &_White);
+        glDeleteProgram(_BatchProgram);
+        glDeleteProgram(_MeshProgram);
+    }
+
+    bool IsNull() const override { return false; }
+
+    uint32_t CreateTexture(int width, int height, TextureFormat format, TextureFilter filter,
+                           const void* pixels) override {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        GLint mode = filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (format == TextureFormat::R8)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        return texture;
+    }
+
+    void UpdateTexture(uint32_t texture, TextureFormat format, int x, int y, int width, int height,
+                       const void* pixels) override {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        GLenum layout = format == TextureFormat::R8 ? GL_RED : GL_RGBA;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels);
+    }
+
+    void DestroyTexture(uint32_t texture) override {
+        GLuint name = texture;
+        glDeleteTextures(1, &name);
+    }
+
+    uint32_t CreateRenderTarget(uint32_t colorTexture, int width, int height) override {
+        GLuint framebuffer = 0, depth = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("[Render] render target {}x{} is incomplete", width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _Depths[framebuffer] = depth;
+        return framebuffer;
+    }
+
+    void DestroyRenderTarget(uint32_t target) override {
+        GLuint framebuffer = target;
+        if (auto found = _Depths.find(target); found != _Depths.end()) {
+            glDeleteRenderbuffers(1, &found->second);
+            _Depths.erase(found);
+        }
+        glDeleteFramebuffers(1, &framebuffer);
+    }
+
+    uint32_t CreateMesh(const MeshVertex* vertices, uint32_t vertexCount, const uint32_t* indices,
+                        uint32_t indexCount) override {
+        GlMesh mesh;
+        glGenVertexArrays(1, &mesh.vao);
+        glGenBuffers(1, &mesh.vbo);
+        glGenBuffers(1, &mesh.ibo);
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+        glBufferData(GL_ARRAY_BUFFER, vertexCount * sizeof(MeshVertex), vertices, GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(uint32_t), indices, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+        glBindVertexArray(0);
+        _Meshes[mesh.vao] = mesh;
+        return mesh.vao;
+    }
+
+    void DestroyMesh(uint32_t handle) override {
+        if (auto found = _Meshes.find(handle); found != _Meshes.end()) {
+            FreeMesh(found->second);
+            _Meshes.erase(found);
+        }
+    }
+
+    void BeginPass(const PassDesc& pass) override {
+        glBindFramebuffer(GL_FRAMEBUFFER, pass.target);
+        glm::ivec4 v = pass.viewport;
+        glViewport(v.x, v.y, v.z, v.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(v.x, v.y, v.z, v.w);
+        _Viewport = v;
+        GLbitfield clear = 0;
+        if (pass.clearColor) {
+            const Color& c = *pass.clearColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            clear |= GL_COLOR_BUFFER_BIT;
+        }
+        if (pass.isClearDepth) {
+            glDepthMask(GL_TRUE);
+            clear |= GL_DEPTH_BUFFER_BIT;
+        }
+        if (clear) glClear(clear);
+    }
+
+    std::optional<Bitmap> ReadPixels(uint32_t target, glm::ivec2 size) override {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glDisable(GL_SCISSOR_TEST);
+        // A multisampled buffer cannot be read directly: resolve it into a plain one first.
+        GLint sampleBuffers = 0;
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+        GLuint resolved = 0, color = 0;
+        if (sampleBuffers > 0) {
+            glGenFramebuffers(1, &resolved);
+            glGenRenderbuffers(1, &color);
+            glBindRenderbuffer(GL_RENDERBUFFER, color);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+            glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+        }
+        Bitmap bitmap(size.x, size.y);
+        std::vector<uint8_t> rows(bitmap.pixels.size());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        bool ok = glGetError() == GL_NO_ERROR;
+        if (resolved) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDeleteFramebuffers(1, &resolved);
+            glDeleteRenderbuffers(1, &color);
+        }
+        if (!ok) return std::nullopt;
+        size_t stride = static_cast<size_t>(size.x) * 4;
+        for (int y = 0; y < size.y; ++y)
+            std::memcpy(&bitmap.pixels[y * stride], &rows[(size.y - 1 - y) * stride], stride);
+        return bitmap;
+    }
+
+protected:
+    void SubmitBatch(const BatchDraw& draw) override {
+        glUseProgram(_BatchProgram);
+        glUniformMatrix4fv(_BatchViewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, draw.glyphs ? draw.glyphs : _White);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, draw.texture ? draw.texture : _White);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_CULL_FACE);
+        if (draw.isDepthTest) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        glDepthMask(GL_FALSE);
+        glm::ivec4 s = draw.scissor.value_or(_Viewport);
+        glScissor(s.x, s.y, s.z, s.w);
+        glBindVertexArray(_BatchVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _BatchVbo);
+        glBufferData(GL_ARRAY_BUFFER, draw.vertexCount * sizeof(Batch2D::Vertex), draw.vertices,
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _BatchIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, draw.indexCount * sizeof(uint32_t), draw.indices,
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+    }
+
+    void SubmitMesh(const MeshDraw& draw) override {
+        glUseProgram(_MeshProgram);
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+        glUniformMatrix4fv(_Mesh.model, 1, GL_FALSE, &draw.model[0][0]);
+        glUniformMatrix4fv(_Mesh.viewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
+        glUniformMatrix3fv(_Mesh.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+        glUniform4f(_Mesh.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+        glUniform4f(_Mesh.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+        glUniform1f(_Mesh.grayscale, draw.grayscale);
+        glUniform1i(_Mesh.isLit, draw.isLit ? 1 : 0);
+        glm::vec3 light = glm::normalize(draw.lightDirection);
+        glUniform3f(_Mesh.lightDirection, light.x, light.y, light.z);
+        glUniform3f(_Mesh.lightColor, draw.lightColor.r, draw.lightColor.g, draw.lightColor.b);
+        glUniform3f(_Mesh.ambient, draw.ambientColor.r, draw.ambientColor.g, draw.ambientColor.b);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(draw.isTransparent ? GL_FALSE : GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        if (draw.isTransparent) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        glScissor(_Viewport.x, _Viewport.y, _Viewport.z, _Viewport.w);
+        glBindVertexArray(draw.mesh);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+    }
+
+private:
+    static void FreeMesh(GlMesh& mesh) {
+        glDeleteBuffers(1, &mesh.vbo);
+        glDeleteBuffers(1, &mesh.ibo);
+        glDeleteVertexArrays(1, &mesh.vao);
+    }
+
+    GLuint _BatchProgram = 0, _MeshProgram = 0;
+    GLint _BatchViewProjection = -1;
+    struct MeshUniforms {
+        GLint model, viewProjection, normalMatrix, color, tint, grayscale, isLit, lightDirection, lightColor,
+            ambient;
+    } _Mesh{};
+    GLuint _BatchVao = 0, _BatchVbo = 0, _BatchIbo = 0;
+    GLuint _White = 0;
+    glm::ivec4 _Viewport{0};
+    std::unordered_map<uint32_t, GlMesh> _Meshes;
+    std::unordered_map<uint32_t, GLuint> _Depths;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> CreateGlesDevice() {
+    const GLubyte* version = glGetString(GL_VERSION);
+    if (!version || std::strncmp(reinterpret_cast<const char*>(version), "OpenGL ES 3", 11) != 0) {
+        Log::Error("[Render] no OpenGL ES 3 context (got {})",
+                   version ? reinterpret_cast<const char*>(version) : "none");
+        return nullptr;
+    }
+    auto device = std::make_unique<GlesDevice>();
+    if (!device->Build()) return nullptr;
+    return device;
+}
+
+}  // namespace mm

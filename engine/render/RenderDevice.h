@@ -1,0 +1,115 @@
+#pragma once
+// RenderDevice: the small interface between the renderer and the GPU. The GLES 3 driver draws;
+// the null driver makes no GL calls but hands out handles and counts every submission the same
+// way, so batching and frame tests run without a GPU.
+
+#include "engine/render/Batch2D.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace mm {
+
+struct MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    uint32_t color;  // RGBA8
+};
+
+struct PassDesc {
+    uint32_t target = 0;  // render target handle; 0 = the window
+    glm::ivec2 size{0};
+    glm::ivec4 viewport{0};  // x, y, width, height in target pixels (lower-left origin)
+    std::optional<Color> clearColor;
+    bool isClearDepth = true;
+};
+
+struct BatchDraw {
+    const Batch2D::Vertex* vertices = nullptr;
+    uint32_t vertexCount = 0;
+    const uint32_t* indices = nullptr;
+    uint32_t indexCount = 0;
+    uint32_t texture = 0;  // 0 = white
+    uint32_t glyphs = 0;   // 0 = white
+    glm::mat4 viewProjection{1};
+    std::optional<glm::ivec4> scissor;  // target pixels, lower-left origin
+    bool isDepthTest = false;
+};
+
+struct MeshDraw {
+    uint32_t mesh = 0;
+    uint32_t indexCount = 0;
+    glm::mat4 model{1};
+    glm::mat4 viewProjection{1};
+    Color color = Color::White();
+    Color tint = Color::White();
+    float grayscale = 0;
+    bool isLit = true;
+    bool isTransparent = false;
+    glm::vec3 lightDirection{0, -1, 0};  // the way the light travels
+    Color lightColor = Color::White();
+    Color ambientColor{0.4f, 0.4f, 0.4f, 1};
+};
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+    virtual bool IsNull() const = 0;
+    // Distinguishes devices so resources made on an earlier one are never freed on this one.
+    uint64_t Serial() const { return _Serial; }
+
+    virtual uint32_t CreateTexture(int width, int height, TextureFormat format, TextureFilter filter,
+                                   const void* pixels) = 0;
+    virtual void UpdateTexture(uint32_t texture, TextureFormat format, int x, int y, int width, int height,
+                               const void* pixels) = 0;
+    virtual void DestroyTexture(uint32_t texture) = 0;
+    // A framebuffer drawing into `colorTexture` with its own depth buffer.
+    virtual uint32_t CreateRenderTarget(uint32_t colorTexture, int width, int height) = 0;
+    virtual void DestroyRenderTarget(uint32_t target) = 0;
+    virtual uint32_t CreateMesh(const MeshVertex* vertices, uint32_t vertexCount, const uint32_t* indices,
+                                uint32_t indexCount) = 0;
+    virtual void DestroyMesh(uint32_t mesh) = 0;
+
+    virtual void BeginPass(const PassDesc& pass) = 0;
+    void DrawBatch(const BatchDraw& draw) {
+        Count(draw.indexCount);
+        SubmitBatch(draw);
+    }
+    void DrawMesh(const MeshDraw& draw) {
+        Count(draw.indexCount);
+        SubmitMesh(draw);
+    }
+    // Pixels of a target (0 = the window's back buffer), top row first.
+    virtual std::optional<Bitmap> ReadPixels(uint32_t target, glm::ivec2 size) = 0;
+
+    int DrawCalls() const { return _DrawCalls; }
+    int Triangles() const { return _Triangles; }
+    void ResetCounters() { _DrawCalls = _Triangles = 0; }
+
+protected:
+    RenderDevice();
+    virtual void SubmitBatch(const BatchDraw& draw) = 0;
+    virtual void SubmitMesh(const MeshDraw& draw) = 0;
+
+private:
+    void Count(uint32_t indexCount) {
+        ++_DrawCalls;
+        _Triangles += static_cast<int>(indexCount / 3);
+    }
+
+    uint64_t _Serial;
+    int _DrawCalls = 0;
+    int _Triangles = 0;
+};
+
+std::unique_ptr<RenderDevice> CreateNullDevice();
+// Null when the current GL context is not GLES 3 or the shaders do not build (logged).
+std::unique_ptr<RenderDevice> CreateGlesDevice();
+
+}  // namespace mm

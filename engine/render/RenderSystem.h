@@ -1,0 +1,64 @@
+#pragma once
+// RenderSystem: draws each frame on the Render phase — every enabled camera's view of the active
+// renderers (by camera depth), then the overlay passes, then presents. Without a window it runs
+// the null device: nothing is drawn but submissions are counted.
+//
+// Overlay passes (the UI) draw after the world into the screen with their own orthographic
+// projection in screen pixels: origin at the lower-left corner of the window, y up, size
+// ScreenSize(). Passes run in ascending order; each gets the 2D batch, already begun.
+
+#include "engine/render/Batch2D.h"
+#include "engine/render/Bitmap.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace mm {
+
+class Window;
+class RenderDevice;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class RenderSystem {
+public:
+    // GLES device on the window's context, or the null device when `window` is null or has no
+    // GL context. Hooks the Render phase. Returns false (and falls back to null) on GL failure.
+    static bool Initialise(Window* window);
+    static void Shutdown();
+    static bool IsInitialised();
+    static bool IsNull();
+    static RenderDevice& Device();
+
+    // Window size in screen pixels (what pointer input reports); 720 x 1280 on the null device
+    // unless set. Drawable pixels may be more (high-density screens).
+    static glm::ivec2 ScreenSize();
+    static glm::ivec2 DrawableSize();
+    static void SetScreenSize(glm::ivec2 size);  // runs without a window (tests, --video=none)
+    // Pointer positions arrive in window pixels from the top-left; screen points count from the
+    // bottom-left.
+    static glm::vec2 WindowToScreen(glm::vec2 windowPixels);
+
+    using OverlayPass = std::function<void(Batch2D& batch)>;
+    // Returns an id for RemoveOverlayPass.
+    static int AddOverlayPass(int order, OverlayPass pass);
+    static void RemoveOverlayPass(int id);
+
+    // Draws the frame into the back buffer without presenting (the Render hook also presents).
+    static void RenderFrame();
+    static void Present();
+    static const FrameStats& LastFrameStats();
+
+    // Draws the current frame again and reads it back; nothing on the null device.
+    static std::optional<Bitmap> CaptureScreen();
+    // PNG at `path`; false (logged) on the null device or a write failure.
+    static bool SaveScreenshot(const std::string& path);
+};
+
+}  // namespace mm

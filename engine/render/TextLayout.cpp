@@ -1,0 +1,120 @@
+#include "engine/render/TextLayout.h"
+
+#include "engine/render/Font.h"
+
+namespace mm {
+
+namespace {
+
+// Chinese and Japanese text may break between any two characters.
+bool IsCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+// Punctuation that must not start a line.
+bool IsClosing(char32_t c) {
+    return std::u32string_view(U",.!?;:)]}\u3001\u3002\uFF0C\uFF01\uFF1F\uFF09\u300D\u300F").find(c) !=
+           std::u32string_view::npos;
+}
+
+float Width(Font& font, std::u32string_view text) {
+    float width = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        width += font.Advance(text[i]);
+        if (i > 0 && font.FontFor(text[i - 1]) == font.FontFor(text[i]))
+            width += font.FontFor(text[i])->Kerning(text[i - 1], text[i]);
+    }
+    return width;
+}
+
+std::u32string_view TrimRight(std::u32string_view text) {
+    while (!text.empty() && text.back() == U' ') text.remove_suffix(1);
+    return text;
+}
+
+void AddLine(TextLayout& layout, Font& font, std::u32string_view text) {
+    text = TrimRight(text);
+    layout.lines.push_back({std::u32string(text), Width(font, text)});
+}
+
+// Greedy: a line takes characters while it fits, then breaks at its last break opportunity
+// (after a space, or between CJK characters), or mid-word when a word is wider than the box.
+void BreakParagraph(TextLayout& layout, Font& font, std::u32string_view paragraph, float maxWidth) {
+    while (!paragraph.empty()) {
+        size_t breakAt = 0;  // characters kept on this line when breaking at the last opportunity
+        size_t end = 0;
+        float width = 0;
+        for (; end < paragraph.size(); ++end) {
+            char32_t c = paragraph[end];
+            bool canBreakBefore = end > 0 && !IsClosing(c) &&
+                                  (paragraph[end - 1] == U' ' || IsCjk(c) || IsCjk(paragraph[end - 1]));
+            if (canBreakBefore) breakAt = end;
+            width += font.Advance(c);
+            if (c != U' ' && width > maxWidth && end > 0) break;
+        }
+        if (end == paragraph.size()) {
+            AddLine(layout, font, paragraph);
+            return;
+        }
+        size_t cut = breakAt > 0 ? breakAt : end;
+        AddLine(layout, font, paragraph.substr(0, cut));
+        paragraph.remove_prefix(cut);
+        while (!paragraph.empty() && paragraph.front() == U' ') paragraph.remove_prefix(1);
+    }
+}
+
+}  // namespace
+
+std::u32string TextLayout::DecodeUtf8(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        auto byte = static_cast<unsigned char>(utf8[i]);
+        int length = byte < 0x80         ? 1
+                     : (byte >> 5) == 6  ? 2
+                     : (byte >> 4) == 14 ? 3
+                     : (byte >> 3) == 30 ? 4
+                                         : 0;
+        char32_t c = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
+        bool isValid = length > 0 && i + length <= utf8.size();
+        for (int k = 1; isValid && k < length; ++k) {
+            auto next = static_cast<unsigned char>(utf8[i + k]);
+            isValid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (isValid && (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
+            isValid = false;
+        out.push_back(isValid ? c : U'\uFFFD');
+        i += isValid ? length : 1;
+    }
+    return out;
+}
+
+TextLayout TextLayout::Build(std::string_view utf8, const TextStyle& style, float maxWidth) {
+    TextLayout layout;
+    layout.font = Font::Get(style.font, style.pixelSize);
+    if (!layout.font) return layout;
+    Font& font = *layout.font;
+    layout.lineHeight = font.LineHeight() * style.lineSpacing;
+
+    std::u32string text = DecodeUtf8(utf8);
+    std::u32string_view rest = text;
+    bool isWrapping = style.isWrapping && maxWidth > 0;
+    while (true) {
+        size_t newline = rest.find(U'\n');
+        std::u32string_view paragraph = rest.substr(0, newline);
+        if (isWrapping && !paragraph.empty())
+            BreakParagraph(layout, font, paragraph, maxWidth);
+        else
+            AddLine(layout, font, paragraph);
+        if (newline == std::u32string_view::npos) break;
+        rest.remove_prefix(newline + 1);
+    }
+    for (const TextLine& line : layout.lines) layout.size.x = std::max(layout.size.x, line.width);
+    layout.size.y = layout.lines.size() * layout.lineHeight;
+    return layout;
+}
+
+}  // namespace mm

@@ -1,0 +1,54 @@
+#pragma once
+// TextLayout: UTF-8 text broken into lines for a font, style and width, with the size it takes.
+// Measuring works without a window or GPU (text fitting, label overflow checks).
+
+#include "engine/render/Color.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mm {
+
+class Font;
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    std::string font{"Comfortaa-Bold"};  // see Font.h for the names
+    int pixelSize = 32;
+    Color color = Color::White();
+    TextAlign align = TextAlign::Left;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
+    bool isWrapping = false;  // break lines at the box width (at spaces; anywhere between CJK characters)
+    float lineSpacing = 1;    // multiple of the font's line height
+    int outlineWidth = 0;     // pixels; drawn in outlineColor around the glyphs
+    Color outlineColor = Color::Black();
+    glm::vec2 shadowOffset{0};  // pass units; no shadow when zero
+    Color shadowColor = Color(0, 0, 0, 0.5f);
+};
+
+struct TextLine {
+    std::u32string text;
+    float width = 0;
+};
+
+struct TextLayout {
+    Font* font = nullptr;  // null when the style's font could not be loaded
+    std::vector<TextLine> lines;
+    float lineHeight = 0;  // baseline to baseline, including lineSpacing
+    glm::vec2 size{0};     // widest line by the height of all lines
+
+    // `maxWidth` <= 0 never wraps; explicit "\n" always breaks.
+    static TextLayout Build(std::string_view utf8, const TextStyle& style, float maxWidth = 0);
+    static glm::vec2 Measure(std::string_view utf8, const TextStyle& style, float maxWidth = 0) {
+        return Build(utf8, style, maxWidth).size;
+    }
+    // Invalid bytes become U+FFFD.
+    static std::u32string DecodeUtf8(std::string_view utf8);
+};
+
+}  // namespace mm

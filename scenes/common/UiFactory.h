@@ -1,0 +1,28 @@
+#pragma once
+// Small builders for interface objects in scene code: a canvas, a rectangle, a panel, a label.
+
+#include "engine/render/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+
+namespace mm {
+
+class Canvas;
+
+// A screen-space canvas matching the designed 720 × 1280 screen.
+Canvas* MakeCanvas(const std::string& name, int sortOrder, Transform* parent = nullptr);
+// A rectangle anchored in its parent; a zero-size element stretches to the anchors.
+RectTransform* MakeRect(Transform* parent, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                        glm::vec2 position = {0, 0}, glm::vec2 size = {0, 0});
+RectTransform* MakeStretched(Transform* parent, const std::string& name);
+Image* MakePanel(Transform* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                 const Color& color, float cornerRadius = 0);
+Text* MakeLabel(Transform* parent, const std::string& name, const std::string& text, int fontSize,
+                const Color& color, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+
+}  // namespace mm

@@ -1,0 +1,76 @@
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "src/startup/ApplicationManager.h"
+#include "src/startup/LoadingManager.h"
+#include "tests/harness/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace mm;
+
+namespace {
+
+// Steps until the merge scene is up and the loading screen has gone; returns the seconds taken.
+float PlayIntoTheMergeScene(GameHarness& game, float& heldOpaque) {
+    double start = Time::TimeSinceStart();
+    heldOpaque = 0;
+    bool isUp = game.StepUntil([&] {
+        LoadingManager* loading = LoadingManager::Instance();
+        if (loading && loading->IsLoading() && loading->Opacity() >= 1.0f) heldOpaque += 1.0f / 60;
+        return game.ActiveSceneName() == "Scene-Dev" && loading && !loading->IsLoading();
+    });
+    EXPECT_TRUE(isUp);
+    return static_cast<float>(Time::TimeSinceStart() - start);
+}
+
+TEST(StartupTest, AnyFirstSceneLeadsThroughSceneInitIntoTheMergeGame) {
+    for (const char* first : {"", "Scene-Dev", "Game"}) {
+        SCOPED_TRACE(first);
+        HarnessOptions options;
+        options.startScene = first;
+        GameHarness game(options);
+        ASSERT_TRUE(game.Boot()) << game.Error();
+        EXPECT_EQ(game.ActiveSceneName(), "Scene-Init");
+        EXPECT_TRUE(game.Log().Contains("[Helper] Check the status of scene!"));
+        float held = 0;
+        float seconds = PlayIntoTheMergeScene(game, held);
+        // The loading screen stays at least a second from the start of the load, then fades.
+        EXPECT_GE(seconds, 1.0f);
+        EXPECT_LT(seconds, 2.0f);
+        EXPECT_GE(held, 0.75f);
+        EXPECT_TRUE(game.Log().Contains("ApplicationManager Awake Completed!"));
+        EXPECT_TRUE(game.Log().Contains("LoadingManager Awake Completed!"));
+        EXPECT_NE(ApplicationManager::Instance(), nullptr);
+    }
+}
+
+TEST(StartupTest, SceneLoadingLeadsBackIntoTheMergeScene) {
+    GameHarness game;
+    ASSERT_TRUE(game.Boot()) << game.Error();
+    float held = 0;
+    PlayIntoTheMergeScene(game, held);
+    LoadingManager* persistent = LoadingManager::Instance();
+    ASSERT_NE(persistent, nullptr);
+
+    SceneManager::LoadScene("Scene-Loading");
+    game.StepFrames(1);
+    EXPECT_EQ(game.ActiveSceneName(), "Scene-Loading");
+    PlayIntoTheMergeScene(game, held);
+    EXPECT_EQ(LoadingManager::Instance(), persistent);  // the copy in Scene-Loading gave way
+    EXPECT_EQ(World::FindObjectsOfType<ApplicationManager>().size(), 1u);
+}
+
+TEST(StartupTest, MissingTablesStopStartUpWithOneClearError) {
+    std::filesystem::path assets = std::filesystem::temp_directory_path() / "mm-no-tables";
+    std::filesystem::create_directories(assets / "data");
+    HarnessOptions options;
+    options.assetsDir = assets.string();
+    GameHarness game(options);
+    EXPECT_FALSE(game.Boot());
+    EXPECT_NE(game.Error().find(".json"), std::string::npos) << game.Error();
+    std::filesystem::remove_all(assets);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Real drawing on GLES (offscreen window), read back by pixel colour.
+
+#include "RenderFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextLayout.h"
+
+#include <cmath>
+
+using namespace mm;
+
+namespace {
+
+class GlesRenderTest : public RenderFixture {
+protected:
+    // Pixel at a screen point (lower-left origin) of a capture.
+    static Color At(const Bitmap& bitmap, glm::vec2 screen) {
+        return bitmap.Pixel(int(screen.x), bitmap.height - 1 - int(screen.y));
+    }
+    static bool Near(const Color& a, const Color& b, float tolerance = 0.02f) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+    }
+    static std::string Show(const Color& c) { return fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a); }
+};
+
+Color Gray(float v) { return {v, v, v}; }
+
+const Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kWhite{1, 1, 1}, kBlack{0, 0, 0};
+
+}  // namespace
+
+TEST_F(GlesRenderTest, ShapesCoverTheirOutlineOnly) {
+    MM_REQUIRE_GLES();
+    int pass = RenderSystem::AddOverlayPass(0, [](Batch2D& batch) {
+        batch.DrawRoundedRect({20, 20, 120, 80}, 20, {kRed, kWhite, 6});
+        batch.DrawCircle({250, 100}, 40, {kGreen});
+        batch.DrawStar({180, 400}, 60, 5, 0.4f, {kBlue});
+        batch.DrawRing({80, 560}, 50, 10, {kWhite});
+        batch.DrawPolygon({280, 560}, 50, 6, {kRed});
+        batch.DrawCircle({270, 300}, 40, {.fill = kGreen, .radialFill = 0.5f});
+        batch.DrawQuad({100, 200, 40, 40}, CornerColors::Vertical(kBlack, kWhite));
+    });
+    std::optional<Bitmap> frame = RenderSystem::CaptureScreen();
+    RenderSystem::RemoveOverlayPass(pass);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width, kSize.x);
+
+    struct Probe {
+        const char* what;
+        glm::vec2 at;
+        Color expected;
+    };
+    const Probe probes[] = {
+        {"rounded rect inside", {80, 60}, kRed},
+        {"rounded rect border", {80, 23}, kWhite},
+        {"rounded rect cut corner", {22, 22}, kBlack},
+        {"circle centre", {250, 100}, kGreen},
+        {"circle box corner", {250 - 36, 100 - 36}, kBlack},
+        {"star centre", {180, 400}, kBlue},
+        {"star top point", {180, 455}, kBlue},
+        {"star between points", {180 + 45 * std::sin(0.628f), 400 + 45 * std::cos(0.628f)}, kBlack},
+        {"ring hole", {80, 560}, kBlack},
+        {"ring band", {80, 560 + 45}, kWhite},
+        {"hexagon centre", {280, 560}, kRed},
+        {"hexagon top corner", {280, 560 + 47}, kRed},
+        {"hexagon outside its flat side", {280 + 47 * 0.5f, 560 + 47 * 0.866f}, kBlack},
+        {"half fill right", {290, 300}, kGreen},
+        {"half fill left", {250, 300}, kBlack},
+        {"gradient bottom", {120, 201}, kBlack},
+        {"gradient top", {120, 239}, kWhite},
+    };
+    for (const Probe& probe : probes)
+        EXPECT_TRUE(Near(At(*frame, probe.at), probe.expected, 0.05f))
+            << probe.what << ": " << Show(At(*frame, probe.at));
+    Color middle = At(*frame, {120, 220});
+    EXPECT_NEAR(middle.r, 0.5f, 0.05f) << "per-vertex colours blend";
+}
+
+TEST_F(GlesRenderTest, ClipRectanglesCutDrawing) {
+    MM_REQUIRE_GLES();
+    int pass = RenderSystem::AddOverlayPass(0, [](Batch2D& batch) {
+        batch.PushClip({0, 0, 100, 100});
+        batch.PushClip({50, 50, 200, 200});  // cut to 50..100
+        batch.DrawQuad({0, 0, 360, 640}, kRed);
+        batch.PopClip();
+        batch.PopClip();
+    });
+    std::optional<Bitmap> frame = RenderSystem::CaptureScreen();
+    RenderSystem::RemoveOverlayPass(pass);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(Near(At(*frame, {75, 75}), kRed));
+    EXPECT_TRUE(Near(At(*frame, {25, 75}), kBlack));
+    EXPECT_TRUE(Near(At(*frame, {75, 150}), kBlack));
+}
+
+TEST_F(GlesRenderTest, LitMeshesShadeByLightAndMaterial) {
+    MM_REQUIRE_GLES();
+    GameObject* eye = GameObject::Create("camera");
+    eye->GetTransform()->SetPosition({0, 0, -5});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->backgroundColor = kBlack;
+
+    // The light shines along +Z, straight onto the box's face toward the camera.
+    GameObject* sun = GameObject::Create("light");
+    sun->AddComponent<Light>();
+    Light::ambientColor = {0.2f, 0.2f, 0.2f};
+
+    GameObject* box = GameObject::Create("box");
+    auto* renderer = box->AddComponent<MeshRenderer>();
+    renderer->mesh = Mesh::Box({2, 2, 2}, kWhite);
+    renderer->material = Material::Create({0.5f, 0.25f, 1});
+
+    struct Case {
+        const char* what;
+        glm::vec3 lightEuler;
+        float grayscale;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"lit face", {0, 0, 0}, 0, {0.5f * 1.2f, 0.25f * 1.2f, 1}},
+        {"light from behind: ambient only", {0, 180, 0}, 0, {0.1f, 0.05f, 0.2f}},
+        {"grayscale of the lit colour", {0, 0, 0}, 1, Gray(0.299f * 0.6f + 0.587f * 0.3f + 0.114f * 1.2f)},
+    };
+    for (const Case& c : cases) {
+        sun->GetTransform()->SetEulerAngles(c.lightEuler);
+        renderer->material->grayscale = c.grayscale;
+        std::optional<Bitmap> frame = RenderSystem::CaptureScreen();
+        ASSERT_TRUE(frame);
+        Color centre = At(*frame, glm::vec2(kSize) / 2.f);
+        EXPECT_TRUE(Near(centre, c.expected)) << c.what << ": " << Show(centre);
+        EXPECT_TRUE(Near(At(*frame, {5, 5}), kBlack)) << "background";
+    }
+    Light::ambientColor = {0.45f, 0.45f, 0.5f, 1};
+}
+
+TEST_F(GlesRenderTest, CameraDrawsIntoARenderTexture) {
+    MM_REQUIRE_GLES();
+    auto target = RenderTexture::Create(64, 32);
+    Camera* camera = GameObject::Create("icon camera")->AddComponent<Camera>();
+    camera->targetTexture = target;
+    camera->backgroundColor = {0, 0, 1, 0};
+    GameObject* box = GameObject::Create("box");
+    box->GetTransform()->SetPosition({0, 0, 5});
+    auto* renderer = box->AddComponent<MeshRenderer>();
+    renderer->mesh = Mesh::Box({1, 1, 1});
+    renderer->material = Material::Create(kRed);
+    renderer->material->isLit = false;
+
+    RenderSystem::RenderFrame();
+    std::optional<Bitmap> icon = target->ReadPixels();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width, 64);
+    EXPECT_TRUE(Near(icon->Pixel(32, 16), kRed)) << Show(icon->Pixel(32, 16));
+    EXPECT_TRUE(Near(icon->Pixel(1, 1), {0, 0, 1, 0})) << "transparent background";
+}
+
+TEST_F(GlesRenderTest, TextDrawsGlyphPixelsInsideItsBox) {
+    MM_REQUIRE_GLES();
+    TextStyle style;
+    style.pixelSize = 40;
+    style.color = kWhite;
+    int pass = RenderSystem::AddOverlayPass(0, [&](Batch2D& batch) {
+        batch.DrawText("Hi 你好", {20, 300, 320, 60}, style);
+    });
+    std::optional<Bitmap> frame = RenderSystem::CaptureScreen();
+    RenderSystem::RemoveOverlayPass(pass);
+    ASSERT_TRUE(frame);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < frame->height; ++y)
+        for (int x = 0; x < frame->width; ++x) {
+            bool lit = frame->Pixel(x, y).r > 0.5f;
+            bool isInBox = x >= 20 && x < 340 && (frame->height - 1 - y) >= 300 && (frame->height - 1 - y) < 360;
+            (isInBox ? inside : outside) += lit;
+        }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+}

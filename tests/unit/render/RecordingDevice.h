@@ -1,0 +1,39 @@
+#pragma once
+// A device that keeps what each 2D batch submission carried, for tests that look at vertices.
+
+#include "engine/render/RenderDevice.h"
+
+#include <vector>
+
+namespace mm {
+
+// Keeps what each batch submission carried.
+class RecordingDevice final : public RenderDevice {
+public:
+    struct Draw {
+        std::vector<Batch2D::Vertex> vertices;
+        uint32_t indexCount;
+        uint32_t texture, glyphs;
+        std::optional<glm::ivec4> scissor;
+    };
+    std::vector<Draw> draws;
+
+    bool IsNull() const override { return true; }
+    uint32_t CreateTexture(int, int, TextureFormat, TextureFilter, const void*) override { return 0; }
+    void UpdateTexture(uint32_t, TextureFormat, int, int, int, int, const void*) override {}
+    void DestroyTexture(uint32_t) override {}
+    uint32_t CreateRenderTarget(uint32_t, int, int) override { return 0; }
+    void DestroyRenderTarget(uint32_t) override {}
+    uint32_t CreateMesh(const MeshVertex*, uint32_t, const uint32_t*, uint32_t) override { return 0; }
+    void DestroyMesh(uint32_t) override {}
+    void BeginPass(const PassDesc&) override {}
+    std::optional<Bitmap> ReadPixels(uint32_t, glm::ivec2) override { return std::nullopt; }
+
+protected:
+    void SubmitBatch(const BatchDraw& d) override {
+        draws.push_back({{d.vertices, d.vertices + d.vertexCount}, d.indexCount, d.texture, d.glyphs, d.scissor});
+    }
+    void SubmitMesh(const MeshDraw&) override {}
+};
+
+}  // namespace mm

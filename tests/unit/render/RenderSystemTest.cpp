@@ -1,0 +1,112 @@
+#include "RenderFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace mm;
+
+namespace {
+
+class RenderSystemTest : public RenderFixture {
+protected:
+    // 500 sprites of one atlas over a ground mesh, seen by one camera.
+    static void BuildSpriteFrame() {
+        GameObject* eye = GameObject::Create("camera");
+        eye->GetTransform()->SetPosition({0, 0, -10});
+        eye->AddComponent<Camera>()->orthographic = true;
+        auto atlas = Texture::Create(128, 128, nullptr);
+        for (int i = 0; i < 500; ++i) {
+            GameObject* object = GameObject::Create("sprite");
+            object->GetTransform()->SetPosition({(i % 25) * 0.4f - 5, (i / 25) * 0.4f - 4, 0});
+            auto* sprite = object->AddComponent<SpriteRenderer>();
+            sprite->sprite = Sprite::FromAtlas(atlas, {float(i % 4) * 32, 0, 32, 32});
+            sprite->sortingOrder = i % 3;
+        }
+        GameObject::Create("ground")->AddComponent<MeshRenderer>()->mesh = Mesh::Plane({20, 20});
+    }
+};
+
+}  // namespace
+
+TEST_F(RenderSystemTest, FiveHundredSpriteFrameTakesAtMostFiveDrawCalls) {
+    for (bool isGles : {false, true}) {
+        SCOPED_TRACE(isGles ? "GLES" : "null");
+        if (isGles && !UseGles()) GTEST_SKIP() << "no OpenGL ES context";
+        BuildSpriteFrame();
+        RenderSystem::RenderFrame();
+        const FrameStats& stats = RenderSystem::LastFrameStats();
+        EXPECT_LE(stats.drawCalls, 5);
+        EXPECT_EQ(stats.triangles, 500 * 2 + 2);
+        Reset();
+    }
+}
+
+TEST_F(RenderSystemTest, RenderPhaseDrawsCamerasThenOverlaysInOrder) {
+    std::vector<std::string> calls;
+    int late = RenderSystem::AddOverlayPass(10, [&](Batch2D& batch) {
+        calls.push_back("late");
+        batch.DrawQuad({0, 0, 10, 10}, Color::White());
+    });
+    int early = RenderSystem::AddOverlayPass(-5, [&](Batch2D&) { calls.push_back("early"); });
+    int same = RenderSystem::AddOverlayPass(10, [&](Batch2D&) { calls.push_back("late, added later"); });
+    Runtime::Step(1.f / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early", "late", "late, added later"}));
+    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 1);
+
+    RenderSystem::RemoveOverlayPass(early);
+    RenderSystem::RemoveOverlayPass(same);
+    calls.clear();
+    Runtime::Step(1.f / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
+    RenderSystem::RemoveOverlayPass(late);
+
+    RenderSystem::Shutdown();
+    calls.clear();
+    Runtime::Step(1.f / 60);
+    EXPECT_TRUE(calls.empty()) << "no drawing after Shutdown";
+}
+
+TEST_F(RenderSystemTest, CamerasSkipRenderersOutsideTheirLayersAndDisabledOnes) {
+    Camera* camera = GameObject::Create("camera")->AddComponent<Camera>();
+    auto add = [](int layer) {
+        GameObject* object = GameObject::Create("box");
+        object->SetLayer(layer);
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->mesh = Mesh::Box({1, 1, 1});
+        return renderer;
+    };
+    add(0);
+    add(5);
+    MeshRenderer* hidden = add(0);
+    hidden->SetEnabled(false);
+    camera->cullingMask = 1u << 5;
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 1);
+    camera->cullingMask = ~0u;
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 2);
+}
+
+TEST_F(RenderSystemTest, NoVideoRunsCountButCannotScreenshot) {
+    EXPECT_TRUE(RenderSystem::IsNull());
+    EXPECT_EQ(RenderSystem::ScreenSize(), kSize);
+    EXPECT_EQ(RenderSystem::WindowToScreen({10, 0}), glm::vec2(10, kSize.y));
+    LogCapture log;
+    EXPECT_FALSE(RenderSystem::SaveScreenshot(testing::TempDir() + "/none.png"));
+    EXPECT_TRUE(log.Contains("no screenshot without a GPU"));
+}
+
+TEST_F(RenderSystemTest, ScreenshotIsWrittenAsPng) {
+    MM_REQUIRE_GLES();
+    GameObject::Create("camera")->AddComponent<Camera>()->backgroundColor = {0, 1, 0};
+    std::string path = testing::TempDir() + "/render/shot.png";
+    ASSERT_TRUE(RenderSystem::SaveScreenshot(path));
+    std::optional<Bitmap> shot = Bitmap::LoadPng(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, kSize.x);
+    EXPECT_EQ(shot->height, kSize.y);
+    EXPECT_EQ(shot->Pixel(7, 9), Color(0, 1, 0));
+}
