@@ -15,10 +15,12 @@ function(mm_module name)
   endif()
 endfunction()
 
-# mm_test_suite(NAME LABEL DEPS...) builds one GoogleTest executable from every .cpp in the
-# calling folder and registers each test with ctest under LABEL.
+# mm_test_suite(NAME LABEL [USES_GL] DEPS...) builds one GoogleTest executable from every .cpp in
+# the calling folder and registers each test with ctest under LABEL. USES_GL: the suite makes
+# GLES contexts; Mesa's worker threads crash LeakSanitizer's exit scan, so leak checks are off
+# for it (AddressSanitizer itself still runs).
 function(mm_test_suite name label)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "USES_GL" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -28,5 +30,9 @@ function(mm_test_suite name label)
   target_compile_definitions(${name} PRIVATE MM_ASSET_DIR="${MM_ASSET_DIR}"
                                              MM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+  set(properties LABELS ${label})
+  if(ARG_USES_GL)
+    list(APPEND properties ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+  endif()
+  gtest_discover_tests(${name} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
 endfunction()
