@@ -84,7 +84,8 @@ void BM_TextLayoutWrapped(benchmark::State& state) {
     TextStyle style;
     style.pixelSize = 24;
     style.isWrapping = true;
-    const char* text = "Merge two cars of the same level to get a faster one. 合并两辆同级汽车，得到更快的一辆。";
+    const char* text =
+        "Merge two cars of the same level to get a faster one. 合并两辆同级汽车，得到更快的一辆。";
     for (auto _ : state) benchmark::DoNotOptimize(TextLayout::Build(text, style, 300));
 }
 BENCHMARK(BM_TextLayoutWrapped);

@@ -28,6 +28,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         Log::Error("[Window] video init failed: {}", SDL_GetError());
         return nullptr;
     }
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");  // phones keep the game upright
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -65,8 +66,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     if (!options.isVsync) SDL_GL_SetSwapInterval(0);
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-    Log::Info("[Window] {}x{} on the {} video driver, {} samples", size.x, size.y, SDL_GetCurrentVideoDriver(),
-              std::max(samples, 1));
+    Log::Info("[Window] {}x{} on the {} video driver, {} samples", size.x, size.y,
+              SDL_GetCurrentVideoDriver(), std::max(samples, 1));
     return std::unique_ptr<Window>(new Window(window, context, options.mode));
 }
 

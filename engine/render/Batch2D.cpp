@@ -32,7 +32,6 @@ void Batch2D::Begin(const glm::mat4& viewProjection, const glm::ivec4& viewport,
     bool isFlat = viewProjection[0][3] == 0 && viewProjection[1][3] == 0 && viewProjection[2][3] == 0;
     _PassPixel = isFlat && viewport.z > 0 ? 2.f / (std::abs(viewProjection[0][0]) * viewport.z) : 0.f;
     _Order = 0;
-    _Sequence = 0;
     SetTransform(glm::mat4(1));
     _Clips.clear();
     _ClipStack.clear();
@@ -84,8 +83,8 @@ const Rect* Batch2D::CurrentClip() const {
 
 Batch2D::Vertex* Batch2D::AddQuadCommand(uint32_t texture, uint32_t glyphs) {
     uint32_t first = static_cast<uint32_t>(_Vertices.size());
-    _Commands.push_back({_Order, _Sequence++, texture, glyphs, _ClipStack.empty() ? -1 : _ClipStack.back(),
-                         first, 4, static_cast<uint32_t>(_Indices.size()), 6});
+    _Commands.push_back({_Order, texture, glyphs, _ClipStack.empty() ? -1 : _ClipStack.back(), first, 4,
+                         static_cast<uint32_t>(_Indices.size()), 6});
     _Indices.insert(_Indices.end(), std::begin(kQuadIndices), std::end(kQuadIndices));
     _Vertices.resize(first + 4);
     return &_Vertices[first];
@@ -128,7 +127,7 @@ void Batch2D::DrawTriangles(std::span<const Vertex2D> vertices, std::span<const 
                             const Texture* texture) {
     if (vertices.empty() || indices.empty()) return;
     uint32_t first = static_cast<uint32_t>(_Vertices.size());
-    _Commands.push_back({_Order, _Sequence++, texture ? texture->Handle() : 0, 0,
+    _Commands.push_back({_Order, texture ? texture->Handle() : 0, 0,
                          _ClipStack.empty() ? -1 : _ClipStack.back(), first,
                          static_cast<uint32_t>(vertices.size()), static_cast<uint32_t>(_Indices.size()),
                          static_cast<uint32_t>(indices.size())});

@@ -130,7 +130,6 @@ private:
     enum class Kind : uint8_t { Texture = 0, Glyph = 1, RoundedRect = 2, Ring = 3, Star = 4, Solid = 5 };
     struct Command {
         int order;
-        int sequence;
         uint32_t texture;  // device handle; 0 = no texture needed (shapes)
         uint32_t glyphs;   // glyph page handle; 0 = none
         int clip;          // index in _Clips, -1 = none
@@ -148,7 +147,6 @@ private:
 
     bool _IsActive = false;
     int _Order = 0;
-    int _Sequence = 0;
     glm::mat4 _Transform{1};
     bool _IsTransformIdentity = true;
     glm::mat4 _ViewProjection{1};

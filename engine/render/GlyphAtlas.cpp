@@ -54,13 +54,14 @@ const Glyph* GlyphAtlas::Get(Font* font, char32_t codepoint, int dilation) {
         Clear();
         _DeviceSerial = RenderSystem::Device().Serial();
     }
+    // Keyed by the font that draws the character, so fonts share their fallback's glyphs.
+    font = font->FontFor(codepoint);
     Key key{font, codepoint, dilation};
     if (auto found = _Glyphs.find(key); found != _Glyphs.end()) return &found->second;
     return &_Glyphs.emplace(key, Rasterise(font, codepoint, dilation)).first->second;
 }
 
-Glyph GlyphAtlas::Rasterise(Font* requested, char32_t codepoint, int dilation) {
-    Font* font = requested->FontFor(codepoint);
+Glyph GlyphAtlas::Rasterise(Font* font, char32_t codepoint, int dilation) {
     TTF_Font* handle = font->Handle();
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(handle, codepoint, &minX, &maxX, &minY, &maxY, &advance);

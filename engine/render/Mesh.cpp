@@ -122,7 +122,7 @@ uint32_t Mesh::DeviceHandle() {
 }
 
 void Mesh::Release() {
-    if (_Handle && RenderSystem::IsInitialised() && RenderSystem::Device().Serial() == _DeviceSerial)
+    if (_Handle && RenderSystem::Device().Serial() == _DeviceSerial)
         RenderSystem::Device().DestroyMesh(_Handle);
     _Handle = 0;
 }

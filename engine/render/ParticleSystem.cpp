@@ -13,8 +13,9 @@
 
 namespace mm {
 
-void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
+// Playing from Start rather than Awake lets the code that added the system set it up first.
+void ParticleSystem::Start() {
+    if (playOnAwake && !_IsControlled) Play();
 }
 
 void ParticleSystem::Update() {
@@ -26,7 +27,7 @@ void ParticleSystem::Play() {
         _Random.seed(randomSeed);
         _IsSeeded = true;
     }
-    _IsPlaying = true;
+    _IsPlaying = _IsControlled = true;
     _CycleTime = 0;
     _EmitDebt = 0;
     // Bursts at the very start fire now rather than a frame late.
@@ -36,6 +37,7 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop(bool clear) {
     _IsPlaying = false;
+    _IsControlled = true;
     if (clear) _Particles.clear();
 }
 

@@ -28,7 +28,7 @@ public:
 
     float duration = 1;  // one cycle; bursts repeat each cycle when looping
     bool isLooping = true;
-    bool playOnAwake = true;
+    bool playOnAwake = true;  // starts before the first frame, unless played or stopped already
     float rateOverTime = 10;  // particles per second while playing
     std::vector<Burst> bursts;
     glm::vec2 startLifetime{1, 1};  // min, max seconds
@@ -55,7 +55,7 @@ public:
     int ParticleCount() const { return static_cast<int>(_Particles.size()); }
     Color ColorAt(float lifeFraction) const;
 
-    void Awake() override;
+    void Start() override;
     void Update() override;
     bool WantsUpdate() const override { return true; }
     void Collect(RenderContext& context) override;
@@ -75,6 +75,7 @@ private:
     std::mt19937 _Random;
     bool _IsSeeded = false;
     bool _IsPlaying = false;
+    bool _IsControlled = false;  // Play or Stop called
     float _CycleTime = 0;
     float _EmitDebt = 0;  // fraction of a particle owed to the continuous rate
 };

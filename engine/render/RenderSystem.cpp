@@ -138,27 +138,39 @@ void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
 
 }  // namespace
 
-bool RenderSystem::Initialise(Window* window) {
+namespace {
+
+void Start(std::unique_ptr<RenderDevice> device, Window* window) {
     State& s = S();
-    if (s.isInitialised) Shutdown();
-    s.window = nullptr;
-    s.device = CreateNullDevice();
-    bool ok = true;
-    if (window && window->GLContext()) {
-        window->MakeCurrent();
-        if (auto gles = CreateGlesDevice()) {
-            s.device = std::move(gles);
-            s.window = window;
-        } else {
-            Log::Error("[Render] falling back to the null renderer");
-            ok = false;
-        }
-    }
+    s.device = std::move(device);
+    s.window = window;
     s.isInitialised = true;
     auto hook = Event<>::Handler::From(&OnRender);
     if (!Runtime::Hooks(FramePhase::Render).Contains(hook)) Runtime::Hooks(FramePhase::Render).Add(hook);
     Log::Info("[Render] {} renderer", s.device->IsNull() ? "null" : "GLES");
-    return ok;
+}
+
+}  // namespace
+
+bool RenderSystem::Initialise(Window* window) {
+    if (S().isInitialised) Shutdown();
+    if (window && window->GLContext()) {
+        window->MakeCurrent();
+        if (auto gles = CreateGlesDevice()) {
+            Start(std::move(gles), window);
+            return true;
+        }
+        Log::Error("[Render] falling back to the null renderer");
+        Start(CreateNullDevice(), nullptr);
+        return false;
+    }
+    Start(CreateNullDevice(), nullptr);
+    return true;
+}
+
+void RenderSystem::InitialiseWithDevice(std::unique_ptr<RenderDevice> device) {
+    if (S().isInitialised) Shutdown();
+    Start(std::move(device), nullptr);
 }
 
 void RenderSystem::Shutdown() {

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     // GLES device on the window's context, or the null device when `window` is null or has no
     // GL context. Hooks the Render phase. Returns false (and falls back to null) on GL failure.
     static bool Initialise(Window* window);
+    // Runs on the given device without a window (tests record what is submitted).
+    static void InitialiseWithDevice(std::unique_ptr<RenderDevice> device);
     static void Shutdown();
     static bool IsInitialised();
     static bool IsNull();

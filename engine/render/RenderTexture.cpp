@@ -13,8 +13,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
 }
 
 RenderTexture::~RenderTexture() {
-    if (RenderSystem::IsInitialised() && RenderSystem::Device().Serial() == _DeviceSerial)
-        RenderSystem::Device().DestroyRenderTarget(_Target);
+    if (RenderSystem::Device().Serial() == _DeviceSerial) RenderSystem::Device().DestroyRenderTarget(_Target);
 }
 
 Sprite RenderTexture::AsSprite() const {

@@ -12,19 +12,8 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, const void* pixe
     return std::shared_ptr<Texture>(new Texture(width, height, format, handle, device.Serial()));
 }
 
-const std::shared_ptr<Texture>& Texture::White() {
-    // Remade when the device changes (tests switch between the null and the GLES device).
-    static std::shared_ptr<Texture> white;
-    if (!white || white->_DeviceSerial != RenderSystem::Device().Serial()) {
-        const uint32_t pixel = 0xFFFFFFFFu;
-        white = Create(1, 1, &pixel, TextureFormat::Rgba8, TextureFilter::Nearest);
-    }
-    return white;
-}
-
 Texture::~Texture() {
-    if (RenderSystem::IsInitialised() && RenderSystem::Device().Serial() == _DeviceSerial)
-        RenderSystem::Device().DestroyTexture(_Handle);
+    if (RenderSystem::Device().Serial() == _DeviceSerial) RenderSystem::Device().DestroyTexture(_Handle);
 }
 
 void Texture::Update(int x, int y, int width, int height, const void* pixels) {

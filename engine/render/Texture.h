@@ -16,9 +16,6 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height, const void* pixels,
                                            TextureFormat format = TextureFormat::Rgba8,
                                            TextureFilter filter = TextureFilter::Linear);
-    // A 1x1 white texture: untextured quads sample it.
-    static const std::shared_ptr<Texture>& White();
-
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -31,7 +28,6 @@ public:
     uint32_t Handle() const { return _Handle; }  // device handle; 0 = none
 
 private:
-    friend class RenderTexture;
     Texture(int width, int height, TextureFormat format, uint32_t handle, uint64_t device)
         : _Width(width), _Height(height), _Format(format), _Handle(handle), _DeviceSerial(device) {}
 

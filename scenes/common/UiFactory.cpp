@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/common/Theme.h"
 
 namespace mm {
 
@@ -49,6 +50,29 @@ Text* MakeLabel(Transform* parent, const std::string& name, const std::string& t
     label->SetColor(color);
     label->SetAlignment(TextAlign::Center);
     return label;
+}
+
+Button* MakeButton(Transform* parent, const std::string& name, const std::string& label, glm::vec2 anchor,
+                   glm::vec2 position, glm::vec2 size, const Color& color) {
+    Image* face = MakePanel(parent, name, anchor, position, size, color, Theme::kCorner);
+    face->SetBorder(Theme::kInk.WithAlpha(0.35f), 4);
+    Button* button = face->GetGameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(face);
+    if (!label.empty()) {
+        Text* text = MakeLabel(face->GetTransform(), "Label", label, Theme::kBodySize, Color::White(), {0.5f, 0.5f},
+                               {0, 0}, size - glm::vec2(16, 8));
+        text->SetFont(Theme::kFontBold);
+        text->SetOutline(2, Theme::kInk.WithAlpha(0.6f));
+        text->SetOverflow(TextOverflow::ShrinkToFit);
+    }
+    return button;
+}
+
+Image* MakeShade(Transform* parent, const std::string& name) {
+    Image* shade = MakeStretched(parent, name)->GetGameObject()->AddComponent<Image>();
+    shade->SetColor(Theme::kShade);
+    shade->SetRaycastTarget(true);
+    return shade;
 }
 
 }  // namespace mm

@@ -2,6 +2,7 @@
 // Small builders for interface objects in scene code: a canvas, a rectangle, a panel, a label.
 
 #include "engine/render/Color.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,5 +25,10 @@ Image* MakePanel(Transform* parent, const std::string& name, glm::vec2 anchor, g
                  const Color& color, float cornerRadius = 0);
 Text* MakeLabel(Transform* parent, const std::string& name, const std::string& text, int fontSize,
                 const Color& color, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+// A rounded button with a centred label in the theme's style; its pressed look darkens it.
+Button* MakeButton(Transform* parent, const std::string& name, const std::string& label, glm::vec2 anchor,
+                   glm::vec2 position, glm::vec2 size, const Color& color);
+// A full-screen dimmed layer that takes every press (behind a popup).
+Image* MakeShade(Transform* parent, const std::string& name);
 
 }  // namespace mm

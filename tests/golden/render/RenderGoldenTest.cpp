@@ -14,8 +14,8 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLayout.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdlib>
 #include <string>
@@ -46,11 +46,13 @@ void BuildWorld() {
     auto body = Mesh::Box({1.6f, 0.5f, 3}), cabin = Mesh::Box({1.3f, 0.5f, 1.5f});
     auto wheel = Mesh::Cylinder(0.35f, 0.25f, 12);
     glm::mat4 side = glm::rotate(glm::mat4(1), glm::radians(90.f), glm::vec3(0, 0, 1));
-    std::vector<Mesh::Part> parts = {{body.get(), glm::translate(glm::mat4(1), {0, 0.6f, 0}), Color::Hex(0xE8402A)},
-                                     {cabin.get(), glm::translate(glm::mat4(1), {0, 1.1f, -0.2f}), Color::Hex(0xF4F4F4)}};
+    std::vector<Mesh::Part> parts = {
+        {body.get(), glm::translate(glm::mat4(1), {0, 0.6f, 0}), Color::Hex(0xE8402A)},
+        {cabin.get(), glm::translate(glm::mat4(1), {0, 1.1f, -0.2f}), Color::Hex(0xF4F4F4)}};
     for (float x : {-0.8f, 0.8f})
         for (float z : {-1.0f, 1.0f})
-            parts.push_back({wheel.get(), glm::translate(glm::mat4(1), {x, 0.35f, z}) * side, Color::Hex(0x222222)});
+            parts.push_back(
+                {wheel.get(), glm::translate(glm::mat4(1), {x, 0.35f, z}) * side, Color::Hex(0x222222)});
     auto car = GameObject::Create("car");
     car->GetTransform()->SetEulerAngles({0, 30, 0});
     car->AddComponent<MeshRenderer>()->mesh = Mesh::Merge(parts);
@@ -87,7 +89,8 @@ void DrawOverlay(Batch2D& batch) {
     batch.DrawRing({105, 590}, 22, 6, {.fill = Color::Hex(0x4FE06B), .radialFill = 0.7f});
     batch.DrawStar({165, 590}, 24, 5, 0.45f, {Color::Hex(0xFFD23F), Color::Hex(0xA86B00), 2});
     batch.DrawPolygon({225, 590}, 22, 6, {Color::Hex(0x3FA9FF)});
-    batch.DrawRoundedRect({260, 570, 80, 40}, 12, {CornerColors::Horizontal(Color::Hex(0xFF5A5A), Color::Hex(0xB02AFF))});
+    batch.DrawRoundedRect({260, 570, 80, 40}, 12,
+                          {CornerColors::Horizontal(Color::Hex(0xFF5A5A), Color::Hex(0xB02AFF))});
 
     TextStyle style;
     style.pixelSize = 26;
@@ -146,6 +149,7 @@ TEST(RenderGoldenTest, SceneMatchesTheCommittedImage) {
     bool isMatch = diff.isSameSize && diff.differingFraction <= 0.005;
     if (!isMatch) frame->SavePng("render_scene_actual.png");
     EXPECT_TRUE(diff.isSameSize);
-    EXPECT_LE(diff.differingFraction, 0.005) << diff.differingPixels << " pixels differ (largest channel delta "
-                                             << diff.maxChannelDelta << "); see render_scene_actual.png";
+    EXPECT_LE(diff.differingFraction, 0.005)
+        << diff.differingPixels << " pixels differ (largest channel delta " << diff.maxChannelDelta
+        << "); see render_scene_actual.png";
 }

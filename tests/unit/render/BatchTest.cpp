@@ -24,7 +24,8 @@ protected:
     std::vector<int> QuadReds() const {
         std::vector<int> reds;
         for (const auto& draw : device.draws)
-            for (size_t i = 0; i < draw.vertices.size(); i += 4) reds.push_back(draw.vertices[i].color & 0xFF);
+            for (size_t i = 0; i < draw.vertices.size(); i += 4)
+                reds.push_back(draw.vertices[i].color & 0xFF);
         return reds;
     }
     static Color Red(int value) { return {value / 255.f, 0, 0}; }
@@ -71,8 +72,9 @@ TEST_F(BatchTest, RunsBreakOnlyWhereTexturesOrClipsChange) {
         bool isClipped;
     };
     const Step steps[] = {
-        {"atlas", atlas.get(), false},  {"shape", nullptr, false},      {"atlas again", atlas.get(), false},
-        {"other", other.get(), false},  {"other clipped", other.get(), true}, {"shape clipped", nullptr, true},
+        {"atlas", atlas.get(), false},           {"shape", nullptr, false},
+        {"atlas again", atlas.get(), false},     {"other", other.get(), false},
+        {"other clipped", other.get(), true},    {"shape clipped", nullptr, true},
         {"atlas unclipped", atlas.get(), false},
     };
     for (const Step& step : steps) {

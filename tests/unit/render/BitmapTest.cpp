@@ -19,8 +19,8 @@ TEST(BitmapTest, CompareCountsPixelsBeyondTheTolerance) {
     Bitmap base = Filled(10, 10, {0.5f, 0.5f, 0.5f});
     struct Case {
         const char* what;
-        int changed;    // pixels changed
-        float delta;    // by this much in the red channel
+        int changed;  // pixels changed
+        float delta;  // by this much in the red channel
         int tolerance;
         int differing;
         int maxDelta;

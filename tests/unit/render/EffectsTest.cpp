@@ -76,6 +76,18 @@ TEST_F(EffectsTest, ParticlesDieAtTheEndOfTheirLife) {
     EXPECT_EQ(particles->ParticleCount(), 0);
 }
 
+TEST_F(EffectsTest, PlayOnAwakeStartsWithTheSetUpMadeAfterAddingAndRespectsAnEarlyStop) {
+    auto* burst = GameObject::Create("burst")->AddComponent<ParticleSystem>();
+    burst->rateOverTime = 0;
+    burst->bursts = {{0, 6}};
+    auto* stopped = GameObject::Create("stopped")->AddComponent<ParticleSystem>();
+    stopped->Stop();
+    Runtime::Step(0.01f);
+    EXPECT_EQ(burst->ParticleCount(), 6);
+    EXPECT_FALSE(stopped->IsPlaying());
+    EXPECT_EQ(stopped->ParticleCount(), 0);
+}
+
 TEST_F(EffectsTest, ParticlesUpdateWithTheFrameAndLeaveTheGameRandomAlone) {
     Random::Seed(42);
     float expected = Random::Value();
@@ -96,8 +108,8 @@ TEST_F(EffectsTest, ColourOverLifeBlendsBetweenKeys) {
         float life;
         Color expected;
     };
-    const Case cases[] = {{0, {1, 0, 0, 0.5f}},        {0.2f, {1, 0, 0, 0.5f}}, {0.4f, {0.5f, 0, 0.5f, 0.5f}},
-                          {0.8f, {0, 0, 1, 0.25f}},    {1, {0, 0, 1, 0}},        {2, {0, 0, 1, 0}}};
+    const Case cases[] = {{0, {1, 0, 0, 0.5f}},     {0.2f, {1, 0, 0, 0.5f}}, {0.4f, {0.5f, 0, 0.5f, 0.5f}},
+                          {0.8f, {0, 0, 1, 0.25f}}, {1, {0, 0, 1, 0}},       {2, {0, 0, 1, 0}}};
     for (const Case& c : cases) {
         Color got = particles->ColorAt(c.life);
         EXPECT_NEAR(got.r, c.expected.r, 1e-5f) << c.life;

@@ -25,10 +25,14 @@ protected:
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
                std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
     }
-    static std::string Show(const Color& c) { return fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a); }
+    static std::string Show(const Color& c) {
+        return fmt::format("({:.3f}, {:.3f}, {:.3f}, {:.3f})", c.r, c.g, c.b, c.a);
+    }
 };
 
-Color Gray(float v) { return {v, v, v}; }
+Color Gray(float v) {
+    return {v, v, v};
+}
 
 const Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kWhite{1, 1, 1}, kBlack{0, 0, 0};
 
@@ -174,7 +178,8 @@ TEST_F(GlesRenderTest, TextDrawsGlyphPixelsInsideItsBox) {
     for (int y = 0; y < frame->height; ++y)
         for (int x = 0; x < frame->width; ++x) {
             bool lit = frame->Pixel(x, y).r > 0.5f;
-            bool isInBox = x >= 20 && x < 340 && (frame->height - 1 - y) >= 300 && (frame->height - 1 - y) < 360;
+            bool isInBox =
+                x >= 20 && x < 340 && (frame->height - 1 - y) >= 300 && (frame->height - 1 - y) < 360;
             (isInBox ? inside : outside) += lit;
         }
     EXPECT_GT(inside, 200);

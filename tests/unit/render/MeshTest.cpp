@@ -47,8 +47,10 @@ TEST_F(MeshTest, ProceduralShapesHaveTheirSizeAndOutwardNormals) {
 TEST_F(MeshTest, MergeBakesTransformsAndColoursIntoOneMesh) {
     auto box = Mesh::Box({1, 1, 1}, Color::White());
     auto wheel = Mesh::Cylinder(0.5f, 0.2f, 6);
-    glm::mat4 moved = glm::translate(glm::mat4(1), {3, 0, 0}) * glm::rotate(glm::mat4(1), glm::radians(90.f), {0, 0, 1});
-    Mesh::Part parts[] = {{box.get(), glm::mat4(1), std::nullopt}, {wheel.get(), moved, Color(1, 0, 0)}, {nullptr}};
+    glm::mat4 moved =
+        glm::translate(glm::mat4(1), {3, 0, 0}) * glm::rotate(glm::mat4(1), glm::radians(90.f), {0, 0, 1});
+    Mesh::Part parts[] = {
+        {box.get(), glm::mat4(1), std::nullopt}, {wheel.get(), moved, Color(1, 0, 0)}, {nullptr}};
     auto car = Mesh::Merge(parts);
     EXPECT_EQ(car->TriangleCount(), box->TriangleCount() + wheel->TriangleCount());
     EXPECT_NEAR(car->BoundsMax().x, 3.1f, 1e-5f) << "the wheel lies on its side at x = 3";

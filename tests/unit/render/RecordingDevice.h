@@ -3,6 +3,7 @@
 
 #include "engine/render/RenderDevice.h"
 
+#include <string>
 #include <vector>
 
 namespace mm {
@@ -17,6 +18,8 @@ public:
         std::optional<glm::ivec4> scissor;
     };
     std::vector<Draw> draws;
+    // Every submission in order: "batch", or "mesh" followed by the x of its model's origin.
+    std::vector<std::string> sequence;
 
     bool IsNull() const override { return true; }
     uint32_t CreateTexture(int, int, TextureFormat, TextureFilter, const void*) override { return 0; }
@@ -31,9 +34,13 @@ public:
 
 protected:
     void SubmitBatch(const BatchDraw& d) override {
-        draws.push_back({{d.vertices, d.vertices + d.vertexCount}, d.indexCount, d.texture, d.glyphs, d.scissor});
+        draws.push_back(
+            {{d.vertices, d.vertices + d.vertexCount}, d.indexCount, d.texture, d.glyphs, d.scissor});
+        sequence.push_back("batch");
     }
-    void SubmitMesh(const MeshDraw&) override {}
+    void SubmitMesh(const MeshDraw& d) override {
+        sequence.push_back("mesh " + std::to_string(int(d.model[3].x)));
+    }
 };
 
 }  // namespace mm

@@ -1,3 +1,4 @@
+#include "RecordingDevice.h"
 #include "RenderFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -99,6 +100,13 @@ TEST_F(RenderSystemTest, NoVideoRunsCountButCannotScreenshot) {
     EXPECT_TRUE(log.Contains("no screenshot without a GPU"));
 }
 
+TEST_F(RenderSystemTest, OffscreenWindowSetsTheScreenSize) {
+    MM_REQUIRE_GLES();
+    EXPECT_FALSE(RenderSystem::IsNull());
+    EXPECT_EQ(RenderSystem::ScreenSize(), kSize);
+    EXPECT_EQ(RenderSystem::DrawableSize(), kSize);
+}
+
 TEST_F(RenderSystemTest, ScreenshotIsWrittenAsPng) {
     MM_REQUIRE_GLES();
     GameObject::Create("camera")->AddComponent<Camera>()->backgroundColor = {0, 1, 0};
@@ -109,4 +117,28 @@ TEST_F(RenderSystemTest, ScreenshotIsWrittenAsPng) {
     EXPECT_EQ(shot->width, kSize.x);
     EXPECT_EQ(shot->height, kSize.y);
     EXPECT_EQ(shot->Pixel(7, 9), Color(0, 1, 0));
+}
+
+TEST_F(RenderSystemTest, OpaqueNearToFarThenWorld2DThenTransparentFarToNearThenOverlay) {
+    auto recording = std::make_unique<RecordingDevice>();
+    RecordingDevice* device = recording.get();
+    RenderSystem::InitialiseWithDevice(std::move(recording));
+    GameObject::Create("camera")->AddComponent<Camera>();  // at the origin, looking along +Z
+    struct Box {
+        float x, z;
+        float alpha;
+    };
+    for (Box box : {Box{1, 30, 1}, Box{2, 5, 0.5f}, Box{3, 10, 1}, Box{4, 20, 0.5f}, Box{5, 8, 0.5f}}) {
+        GameObject* object = GameObject::Create("box");
+        object->GetTransform()->SetPosition({box.x, 0, box.z});
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->mesh = Mesh::Box({1, 1, 1});
+        renderer->material = Material::Create({1, 1, 1, box.alpha});
+    }
+    GameObject::Create("sprite")->AddComponent<SpriteRenderer>()->size = {1, 1};
+    int overlay = RenderSystem::AddOverlayPass(0, [](Batch2D& batch) { batch.DrawQuad({0, 0, 5, 5}, {}); });
+    RenderSystem::RenderFrame();
+    RenderSystem::RemoveOverlayPass(overlay);
+    EXPECT_EQ(device->sequence,
+              (std::vector<std::string>{"mesh 3", "mesh 1", "batch", "mesh 4", "mesh 5", "mesh 2", "batch"}));
 }

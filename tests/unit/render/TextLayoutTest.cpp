@@ -56,10 +56,21 @@ TEST_F(TextLayoutTest, WrappingBreaksAtSpacesAndBetweenCjkCharacters) {
     };
     const Case cases[] = {
         {"fits", "one two", 100 * em, {U"one two"}},
-        {"breaks at the space", "one two three", TextLayout::Measure("one two", style).x + 1, {U"one two", U"three"}},
-        {"a word wider than the box is cut", "abcdefgh", TextLayout::Measure("abcd", style).x + 1, {U"abcd", U"efgh"}},
-        {"CJK breaks anywhere", "合并汽车合并", TextLayout::Measure("合并汽", style).x + 1, {U"合并汽", U"车合并"}},
-        {"no line starts with a closing mark", "合并汽。车", TextLayout::Measure("合并汽", style).x + 1,
+        {"breaks at the space",
+         "one two three",
+         TextLayout::Measure("one two", style).x + 1,
+         {U"one two", U"three"}},
+        {"a word wider than the box is cut",
+         "abcdefgh",
+         TextLayout::Measure("abcd", style).x + 1,
+         {U"abcd", U"efgh"}},
+        {"CJK breaks anywhere",
+         "合并汽车合并",
+         TextLayout::Measure("合并汽", style).x + 1,
+         {U"合并汽", U"车合并"}},
+        {"no line starts with a closing mark",
+         "合并汽。车",
+         TextLayout::Measure("合并汽", style).x + 1,
          {U"合并", U"汽。车"}},
         {"explicit newlines", "a\n\nb", 100 * em, {U"a", U"", U"b"}},
     };
@@ -82,9 +93,9 @@ TEST_F(TextLayoutTest, InvalidUtf8BecomesReplacementCharacters) {
         {"a\xC3\xA9z", U"a\u00E9z"},
         {"\xE5\x90\x88", U"\u5408"},
         {"\xF0\x9F\x9A\x97", U"\U0001F697"},
-        {"\xC3", U"\uFFFD"},                   // cut short
-        {"\xE5\x90z", U"\uFFFD\uFFFDz"},        // broken sequence
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong
+        {"\xC3", U"\uFFFD"},                      // cut short
+        {"\xE5\x90z", U"\uFFFD\uFFFDz"},          // broken sequence
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
         {"\xFF", U"\uFFFD"},
     };
