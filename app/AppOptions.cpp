@@ -26,7 +26,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& m
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--safe-area-bottom", options.safeAreaBottom, "Simulated bottom inset in pixels")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--start-scene", options.startScene, "Scene the build opens first (the game still starts in Scene-Init)");
+    cli.add_option("--start-scene", options.startScene,
+                   "Scene the build opens first (the game still starts in Scene-Init)");
     cli.add_flag("--demo", options.isDemo, "Show the engine's demo scene instead of the game");
     try {
         cli.parse(argc, argv);

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Clock.h"
@@ -8,16 +9,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRenderer.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "scenes/SceneList.h"
 
 #include <chrono>
@@ -82,7 +82,9 @@ bool GameApp::Boot(const AppOptions& options, std::string& error) {
 
     BuildSettings::Clear();
     RegisterScenes();
-    std::string firstScene = options.isDemo ? "Demo" : options.startScene.empty() ? BuildSettings::NameOf(0) : options.startScene;
+    std::string firstScene = options.isDemo               ? "Demo"
+                             : options.startScene.empty() ? BuildSettings::NameOf(0)
+                                                          : options.startScene;
     if (!options.isDemo && !StartGame(firstScene, error)) return false;
     int firstIndex = BuildSettings::IndexOf(firstScene);
     if (firstIndex < 0) {
@@ -110,10 +112,12 @@ bool GameApp::StartVideo(std::string& error) {
     glm::ivec2 screen = RenderSystem::ScreenSize();
     Input::SetWindowSize(screen.x, screen.y);
     Canvas::SetScreenSize(screen);
-    Canvas::SetSafeAreaInsets({0, static_cast<float>(_Options.safeAreaTop), 0, static_cast<float>(_Options.safeAreaBottom)});
+    Canvas::SetSafeAreaInsets(
+        {0, static_cast<float>(_Options.safeAreaTop), 0, static_cast<float>(_Options.safeAreaBottom)});
     UIRenderer::Install();
     UIInput::Install([] {
-        return PointerState{Input::PointerPosition(), Input::GetPointerDown(), Input::GetPointer(), Input::GetPointerUp()};
+        return PointerState{Input::PointerPosition(), Input::GetPointerDown(), Input::GetPointer(),
+                            Input::GetPointerUp()};
     });
     return true;
 }

@@ -20,7 +20,8 @@ void RegisterScenes() {
     BuildSettings::Add("Scene-Dev", BuildDevScene);
     BuildSettings::Add("Scene-Loading", BuildLoadingScene);
     for (int level = 1; level <= kPathLevelCount; ++level)
-        BuildSettings::Add(fmt::format("Path-Level-{}", level), [level] { BuildPlaceholderScene(fmt::format("Path level {}", level)); });
+        BuildSettings::Add(fmt::format("Path-Level-{}", level),
+                           [level] { BuildPlaceholderScene(fmt::format("Path level {}", level)); });
     BuildSettings::Add("Game", [] { BuildPlaceholderScene("Parking puzzle"); });
     BuildSettings::Add("Scene-Empty", [] {});
     BuildSettings::Add("game", [] {});

@@ -32,8 +32,8 @@ RectTransform* MakeStretched(Transform* parent, const std::string& name) {
     return rect;
 }
 
-Image* MakePanel(Transform* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                 const Color& color, float cornerRadius) {
+Image* MakePanel(Transform* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                 glm::vec2 size, const Color& color, float cornerRadius) {
     RectTransform* rect = MakeRect(parent, name, anchor, anchor, position, size);
     Image* image = rect->GetGameObject()->AddComponent<Image>();
     image->SetColor(color);
@@ -41,8 +41,8 @@ Image* MakePanel(Transform* parent, const std::string& name, glm::vec2 anchor, g
     return image;
 }
 
-Text* MakeLabel(Transform* parent, const std::string& name, const std::string& text, int fontSize, const Color& color,
-                glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+Text* MakeLabel(Transform* parent, const std::string& name, const std::string& text, int fontSize,
+                const Color& color, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     RectTransform* rect = MakeRect(parent, name, anchor, anchor, position, size);
     Text* label = rect->GetGameObject()->AddComponent<Text>();
     label->SetText(text);
@@ -59,8 +59,8 @@ Button* MakeButton(Transform* parent, const std::string& name, const std::string
     Button* button = face->GetGameObject()->AddComponent<Button>();
     button->SetTargetGraphic(face);
     if (!label.empty()) {
-        Text* text = MakeLabel(face->GetTransform(), "Label", label, Theme::kBodySize, Color::White(), {0.5f, 0.5f},
-                               {0, 0}, size - glm::vec2(16, 8));
+        Text* text = MakeLabel(face->GetTransform(), "Label", label, Theme::kBodySize, Color::White(),
+                               {0.5f, 0.5f}, {0, 0}, size - glm::vec2(16, 8));
         text->SetFont(Theme::kFontBold);
         text->SetOutline(2, Theme::kInk.WithAlpha(0.6f));
         text->SetOverflow(TextOverflow::ShrinkToFit);

@@ -21,8 +21,8 @@ Canvas* MakeCanvas(const std::string& name, int sortOrder, Transform* parent = n
 RectTransform* MakeRect(Transform* parent, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax,
                         glm::vec2 position = {0, 0}, glm::vec2 size = {0, 0});
 RectTransform* MakeStretched(Transform* parent, const std::string& name);
-Image* MakePanel(Transform* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                 const Color& color, float cornerRadius = 0);
+Image* MakePanel(Transform* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                 glm::vec2 size, const Color& color, float cornerRadius = 0);
 Text* MakeLabel(Transform* parent, const std::string& name, const std::string& text, int fontSize,
                 const Color& color, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 // A rounded button with a centred label in the theme's style; its pressed look darkens it.

@@ -27,7 +27,9 @@ public:
         StartRoutine(Beat());
     }
     void OnDisable() override { Log::Info("[Demo] {} OnDisable", Name()); }
-    void OnDestroy() override { Log::Info("[Demo] {} OnDestroy after {} frames", Name(), Time::FrameCount()); }
+    void OnDestroy() override {
+        Log::Info("[Demo] {} OnDestroy after {} frames", Name(), Time::FrameCount());
+    }
 
 private:
     Routine Beat() {
@@ -91,7 +93,8 @@ void BuildWorld() {
 void BuildPanel() {
     Canvas* canvas = MakeCanvas("Demo Canvas", 0);
     Transform* t = canvas->GetGameObject()->GetTransform();
-    Image* panel = MakePanel(t, "Panel", {0.5f, 1}, {0, -250}, {640, 420}, Color::Hex(0xFFFFFF, false).WithAlpha(0.92f), 28);
+    Image* panel = MakePanel(t, "Panel", {0.5f, 1}, {0, -250}, {640, 420},
+                             Color::Hex(0xFFFFFF, false).WithAlpha(0.92f), 28);
     panel->SetBorder(Color::Hex(0x27344F), 4);
     Transform* p = panel->GetTransform();
     const char* lines[] = {"Merge Motors", "Гоночные машины", "合并汽车", "車をマージしよう"};
@@ -99,7 +102,8 @@ void BuildPanel() {
         MakeLabel(p, "Text", lines[i], 40, Color::Hex(0x27344F), {0.5f, 1}, {0, -50.0f - i * 62}, {600, 60});
 
     Image* bar = MakePanel(p, "Bar Back", {0.5f, 0}, {0, 50}, {520, 36}, Color::Hex(0xD9DEE8), 18);
-    Image* fill = MakePanel(bar->GetTransform(), "Bar Fill", {0.5f, 0.5f}, {0, 0}, {520, 36}, Color::Hex(0x4CC46B), 18);
+    Image* fill =
+        MakePanel(bar->GetTransform(), "Bar Fill", {0.5f, 0.5f}, {0, 0}, {520, 36}, Color::Hex(0x4CC46B), 18);
     fill->SetFilled(true);
     fill->SetFillMethod(FillMethod::Horizontal, FillOrigin::Left);
     fill->SetFillAmount(0.65f);

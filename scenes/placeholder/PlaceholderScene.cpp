@@ -15,7 +15,8 @@ public:
     std::string title;
     void Start() override {
         LogGame::Log(title + " is not built yet: back to the merge game");
-        Invoke([] { SceneManager::LoadScene(SceneEnums::GetSceneString(SceneEnums::SceneID::SceneLoading)); }, 1.5f);
+        Invoke([] { SceneManager::LoadScene(SceneEnums::GetSceneString(SceneEnums::SceneID::SceneLoading)); },
+               1.5f);
     }
     bool WantsUpdate() const override { return false; }
 };

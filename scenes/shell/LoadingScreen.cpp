@@ -22,10 +22,12 @@ GameObject* BuildLoadingScreen() {
     for (int i = -3; i <= 3; ++i)
         MakePanel(t, "Lane Mark", {0.5f, 0.5f}, {i * 110.0f, -40}, {60, 10}, Color::Hex(0xF5D547), 5);
 
-    Text* title = MakeLabel(t, "Title", "Merge Motors", 88, Color::Hex(0xFFFFFF), {0.5f, 0.5f}, {0, 220}, {680, 120});
+    Text* title =
+        MakeLabel(t, "Title", "Merge Motors", 88, Color::Hex(0xFFFFFF), {0.5f, 0.5f}, {0, 220}, {680, 120});
     title->SetFont("Comfortaa-Bold");
     title->SetOutline(4, Color::Hex(0x0E1526));
-    MakeLabel(t, "Subtitle", "merge · race · park", 34, Color::Hex(0xA9B8D9), {0.5f, 0.5f}, {0, 140}, {680, 60});
+    MakeLabel(t, "Subtitle", "merge · race · park", 34, Color::Hex(0xA9B8D9), {0.5f, 0.5f}, {0, 140},
+              {680, 60});
 
     Image* track = MakePanel(t, "Spinner Track", {0.5f, 0.5f}, {0, -260}, {120, 120}, Color::Hex(0x3A4A70));
     track->SetShape(ImageShape::Ring, 12);
@@ -35,7 +37,8 @@ GameObject* BuildLoadingScreen() {
     arc->SetFillMethod(FillMethod::Radial360, FillOrigin::Top);
     arc->SetFillAmount(0.3f);
     arc->GetGameObject()->AddComponent<UILoadingSpinner>();
-    Text* info = MakeLabel(t, "Information", "", 30, Color::Hex(0xA9B8D9), {0.5f, 0.5f}, {0, -380}, {680, 60});
+    Text* info =
+        MakeLabel(t, "Information", "", 30, Color::Hex(0xA9B8D9), {0.5f, 0.5f}, {0, -380}, {680, 60});
 
     auto* manager = root->AddComponent<LoadingManager>();
     manager->SetIsPersistent(true);

@@ -14,7 +14,11 @@ void BuildStartScene(const char* name) {
 
 }  // namespace
 
-void BuildInitScene() { BuildStartScene("Game Instance"); }
-void BuildLoadingScene() { BuildStartScene("Game Instance (return)"); }
+void BuildInitScene() {
+    BuildStartScene("Game Instance");
+}
+void BuildLoadingScene() {
+    BuildStartScene("Game Instance (return)");
+}
 
 }  // namespace mm

@@ -3,12 +3,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/i18n/Localization.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/data/GameConfig.h"
 #include "src/data/GameData.h"
 #include "src/data/PlayerData.h"
 #include "src/features/message/MessageManagerExtension.h"
-#include "engine/i18n/Localization.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/shell/Contains.h"
 #include "src/shell/Helper.h"
@@ -41,7 +41,9 @@ void ApplicationManager::InitConfig() {
     _IsUpdate = true;
 }
 
-void ApplicationManager::LoadLevelParameter() { Contains::ExpNeedReach = _LevelData->GetExpWithLevel(PlayerData::Level); }
+void ApplicationManager::LoadLevelParameter() {
+    Contains::ExpNeedReach = _LevelData->GetExpWithLevel(PlayerData::Level);
+}
 
 Routine ApplicationManager::CleanMemory() {
     // Runs on the shared scheduler: it must check the flag, not rely on being stopped with us.
@@ -80,11 +82,13 @@ void ApplicationManager::AlertNoAdsAvailable() {
 }
 
 void ApplicationManager::AlertNoDiamond() {
-    MessageManagerExtension::ShowMessage(this, Localization::Shared().Get("Text_description_no_more_diamonds"));
+    MessageManagerExtension::ShowMessage(this,
+                                         Localization::Shared().Get("Text_description_no_more_diamonds"));
 }
 
 void ApplicationManager::AlertWheelLuckTimes() {
-    MessageManagerExtension::ShowMessage(this, Localization::Shared().Get("Text_description_wheel_lucky_times"));
+    MessageManagerExtension::ShowMessage(this,
+                                         Localization::Shared().Get("Text_description_wheel_lucky_times"));
 }
 
 void ApplicationManager::AlertNoMissionAvailable() {
@@ -92,8 +96,9 @@ void ApplicationManager::AlertNoMissionAvailable() {
 }
 
 void ApplicationManager::AlertNoMorePark() {
-    const char* text = Random::Range(0, 100) > 50 ? "The parking space is full, please discard the lowest level car"
-                                                  : "Drag the lowest level car to the trash for recycling";
+    const char* text = Random::Range(0, 100) > 50
+                           ? "The parking space is full, please discard the lowest level car"
+                           : "Drag the lowest level car to the trash for recycling";
     MessageManagerExtension::ShowMessage(this, text);
 }
 
@@ -101,13 +106,21 @@ void ApplicationManager::AlertRelaxTip(const std::string& title, std::function<v
     MessageManagerExtension::ShowMessage(this, title, std::move(action));
 }
 
-const Picture& ApplicationManager::GetIconReward(RewardEnums::RewardId id) const { return _RewardIcon->GetIcon(id); }
+const Picture& ApplicationManager::GetIconReward(RewardEnums::RewardId id) const {
+    return _RewardIcon->GetIcon(id);
+}
 
-int ApplicationManager::GetRandomItemReward() const { return _RandomReward->GetRandomItemLevel(PlayerData::Level); }
+int ApplicationManager::GetRandomItemReward() const {
+    return _RandomReward->GetRandomItemLevel(PlayerData::Level);
+}
 
-int ApplicationManager::GetRandomItemTouchBox() const { return _RandomTouchBox->GetRandomItemLevel(PlayerData::Level); }
+int ApplicationManager::GetRandomItemTouchBox() const {
+    return _RandomTouchBox->GetRandomItemLevel(PlayerData::Level);
+}
 
-void ApplicationManager::ClearPlayerData() { PlayerPrefs::DeleteAll(); }
+void ApplicationManager::ClearPlayerData() {
+    PlayerPrefs::DeleteAll();
+}
 
 void ApplicationManager::AddGold(double value, int unit) {
     Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, value, unit);

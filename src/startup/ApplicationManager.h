@@ -50,11 +50,17 @@ public:
     int GetRandomItemTouchBox() const;
     void ClearPlayerData();
 
-    std::string AppendFromUnit(double value, int unit, bool _needFloat) { return _Text.AppendFromUnit(value, unit, _needFloat); }
+    std::string AppendFromUnit(double value, int unit, bool _needFloat) {
+        return _Text.AppendFromUnit(value, unit, _needFloat);
+    }
     std::string AppendFromUnit(float value, int unit) { return _Text.AppendFromUnit(value, unit); }
     std::string AppendFromUnit(int value, int unit) { return _Text.AppendFromUnit(value, unit); }
-    const std::string& GetPlayerCoinsText(double value, int unit) { return _Text.GetPlayerCoinsText(value, unit); }
-    const std::string& GetPlayerCocaText(double value, int unit) { return _Text.GetPlayerCocaText(value, unit); }
+    const std::string& GetPlayerCoinsText(double value, int unit) {
+        return _Text.GetPlayerCoinsText(value, unit);
+    }
+    const std::string& GetPlayerCocaText(double value, int unit) {
+        return _Text.GetPlayerCocaText(value, unit);
+    }
 
     // Developer controls.
     void AddGold(double value, int unit);

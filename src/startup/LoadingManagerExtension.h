@@ -2,8 +2,8 @@
 // LoadingManagerExtension: how the game switches scenes. With a loading screen in the scene the
 // switch fades through it; without one the scene loads directly.
 
-#include "src/startup/LoadingManager.h"
 #include "src/shell/SceneEnums.h"
+#include "src/startup/LoadingManager.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,7 @@ bool GameHarness::Boot() {
     options.isPrefsInMemory = _Options.isPrefsInMemory;
     options.startScene = _Options.startScene;
     options.assetsDir = _Options.assetsDir;
+    options.isDemo = _Options.isDemo;
     _App = std::make_unique<GameApp>();
     _Error.clear();
     return _App->Boot(options, _Error);
@@ -107,6 +109,14 @@ void GameHarness::Resume() {
 
 std::string GameHarness::ActiveSceneName() const {
     return SceneManager::GetActiveScene().name;
+}
+
+}  // namespace mm
+
+namespace mm {
+
+std::optional<Bitmap> GameHarness::Capture() const {
+    return RenderSystem::CaptureScreen();
 }
 
 }  // namespace mm

@@ -7,10 +7,12 @@
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Bitmap.h"
 
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace mm {
@@ -21,8 +23,9 @@ struct HarnessOptions {
     bool isVideoNone = true;  // false: offscreen GLES (for screenshots)
     std::string dataDir;      // empty: a fresh temporary folder, removed afterwards
     bool isPrefsInMemory = false;
-    std::string startScene;   // the scene the build opens first (empty: build index 0)
-    std::string assetsDir;    // empty: the build's assets
+    std::string startScene;  // the scene the build opens first (empty: build index 0)
+    std::string assetsDir;   // empty: the build's assets
+    bool isDemo = false;     // the engine's demo scene instead of the game
 };
 
 class GameHarness {
@@ -66,6 +69,8 @@ public:
         return World::FindObjectOfType<T>();
     }
     std::string ActiveSceneName() const;
+    // The current frame drawn again and read back; empty on the null renderer.
+    std::optional<Bitmap> Capture() const;
     const LogCapture& Log() const { return *_Log; }
     const std::string& DataDir() const { return _DataDir; }
     GameApp& App() { return *_App; }

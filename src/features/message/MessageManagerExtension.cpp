@@ -2,8 +2,10 @@
 
 namespace mm {
 
-void MessageManagerExtension::ShowMessage(const Component*, const std::string& message, MessageManager::Action action) {
-    if (MessageManager* manager = MessageManager::Instance()) manager->ShowMessage(message, std::move(action));
+void MessageManagerExtension::ShowMessage(const Component*, const std::string& message,
+                                          MessageManager::Action action) {
+    if (MessageManager* manager = MessageManager::Instance())
+        manager->ShowMessage(message, std::move(action));
 }
 
 }  // namespace mm

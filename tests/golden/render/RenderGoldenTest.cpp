@@ -1,6 +1,5 @@
 // A small fixed scene drawn on GLES offscreen and compared with the committed image.
-// MM_UPDATE_GOLDEN=1 rewrites the image instead; a mismatch leaves the drawn frame in the build
-// folder beside the test for a look.
+// MM_UPDATE_GOLDEN=1 rewrites the image instead (see tests/harness/GoldenImage.h).
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLayout.h"
+#include "tests/harness/GoldenImage.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,7 +24,6 @@ using namespace mm;
 
 namespace {
 
-const std::string kGolden = std::string(MM_SOURCE_DIR) + "/tests/golden/render/scene.png";
 constexpr glm::ivec2 kSize{360, 640};
 
 void BuildWorld() {
@@ -139,17 +138,5 @@ TEST(RenderGoldenTest, SceneMatchesTheCommittedImage) {
     RenderSystem::Shutdown();
     ASSERT_TRUE(frame);
 
-    if (const char* update = std::getenv("MM_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        ASSERT_TRUE(frame->SavePng(kGolden));
-        GTEST_SKIP() << "golden image rewritten: " << kGolden;
-    }
-    std::optional<Bitmap> golden = Bitmap::LoadPng(kGolden);
-    ASSERT_TRUE(golden) << "missing " << kGolden << "; run with MM_UPDATE_GOLDEN=1 to create it";
-    BitmapDiff diff = CompareBitmaps(*frame, *golden, 24);
-    bool isMatch = diff.isSameSize && diff.differingFraction <= 0.005;
-    if (!isMatch) frame->SavePng("render_scene_actual.png");
-    EXPECT_TRUE(diff.isSameSize);
-    EXPECT_LE(diff.differingFraction, 0.005)
-        << diff.differingPixels << " pixels differ (largest channel delta " << diff.maxChannelDelta
-        << "); see render_scene_actual.png";
+    EXPECT_EQ(CompareWithGolden(*frame, "render/scene.png", kSize.x, kSize.y), "");
 }
