@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "src/features/message/MessageManager.h"
 #include "src/pool/PoolManager.h"
+#include "src/settings/ApplicationLanguage.h"
 #include "src/shell/ActionEventDispatcher.h"
 #include "src/shell/TimeManager.h"
 #include "src/sound/SoundManager.h"
@@ -25,6 +26,7 @@ void BuildDevScene() {
     Transform* managers = GameObject::Create("Managers")->GetTransform();
     AddManager<ActionEventDispatcher>("Action Event Dispatcher", managers);
     AddManager<TimeManager>("Time Manager", managers);
+    AddManager<ApplicationLanguage>("Application Language", managers);
     AddManager<ApplicationManager>("Application Manager", managers);
     AddManager<MessageManager>("Message Manager", managers);
     AddManager<PoolManager>("Pool Manager", managers);

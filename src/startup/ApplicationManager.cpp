@@ -3,12 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/i18n/Localization.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/data/GameConfig.h"
 #include "src/data/GameData.h"
 #include "src/data/PlayerData.h"
+#include "src/ads/AdPolicy.h"
 #include "src/features/message/MessageManagerExtension.h"
+#include "src/settings/ApplicationLanguage.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/shell/Contains.h"
 #include "src/shell/Helper.h"
@@ -27,6 +28,10 @@ void ApplicationManager::Awake() {
     _RandomTouchBox = &data.RandomTouchBox;
     _RewardIcon = &data.RewardIcons;
     _Text.SetSuffixLookup([units = _Unit](int index) { return units->GetExtensionWithIndex(index); });
+    // The ad rules show their rest tips and alerts through the message box.
+    AdPolicy::SetMessageSink([](const Component* caller, const std::string& text, AdAction action) {
+        MessageManagerExtension::ShowMessage(caller, text, std::move(action));
+    });
     InitConfig();
     LoadLevelParameter();
     Routines::Run(CleanMemory());
@@ -63,6 +68,7 @@ void ApplicationManager::OnApplicationPause(bool paused) {
 
 void ApplicationManager::OnDestroy() {
     _IsUpdate = false;
+    if (IsInstance()) AdPolicy::SetMessageSink(nullptr);
     Singleton::OnDestroy();
 }
 
@@ -78,17 +84,17 @@ void ApplicationManager::UnSetDialog(IDialog* dialog) {
 }
 
 void ApplicationManager::AlertNoAdsAvailable() {
-    MessageManagerExtension::ShowMessage(this, Localization::Shared().Get("Text_description_no_more_ads"));
+    MessageManagerExtension::ShowMessage(this, ApplicationLanguage::Text_description_no_more_ads);
 }
 
 void ApplicationManager::AlertNoDiamond() {
     MessageManagerExtension::ShowMessage(this,
-                                         Localization::Shared().Get("Text_description_no_more_diamonds"));
+                                         ApplicationLanguage::Text_description_no_more_diamonds);
 }
 
 void ApplicationManager::AlertWheelLuckTimes() {
     MessageManagerExtension::ShowMessage(this,
-                                         Localization::Shared().Get("Text_description_wheel_lucky_times"));
+                                         ApplicationLanguage::Text_description_wheel_lucky_times);
 }
 
 void ApplicationManager::AlertNoMissionAvailable() {
