@@ -1,0 +1,27 @@
+#pragma once
+// BoardProps: the low-poly meshes of the merge board besides the cars — the three reward boxes,
+// a parking cell, the trash can, a piece of track, the finish line and the drop zone. All stand
+// on y = 0, centred on the origin, with one board cell being kCell units wide.
+
+#include "engine/render/Mesh.h"
+#include "src/data/BoxEnums.h"
+
+#include <memory>
+
+namespace mm {
+
+struct BoardProps {
+    static constexpr float kCell = 1.0f;
+    static constexpr float kTrackWidth = 1.2f;  // the asphalt between the kerbs, along X
+};
+
+// RandomBox: a taped cardboard box; RewardBox: a gift box with a bow; ShopBox: a wooden crate.
+std::shared_ptr<Mesh> BuildBoxMesh(BoxEnums::BoxId id);
+std::shared_ptr<Mesh> BuildParkingCellMesh();
+std::shared_ptr<Mesh> BuildTrashCanMesh();
+// A straight piece along Z, `length` long (at least one kerb block).
+std::shared_ptr<Mesh> BuildTrackPieceMesh(float length);
+std::shared_ptr<Mesh> BuildFinishLineMesh();
+std::shared_ptr<Mesh> BuildDropZoneMesh();
+
+}  // namespace mm

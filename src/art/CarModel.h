@@ -1,0 +1,24 @@
+#pragma once
+// CarModel: the low-poly car of a level as one merged mesh with vertex colours, a few hundred
+// triangles. The car stands on the ground (y = 0) with its nose towards +Z (the transform's
+// forward), centred on the origin, at most kLength long and kWidth wide; a dark footprint under
+// it keeps it readable on any floor.
+
+#include "engine/render/Mesh.h"
+#include "src/art/CarStyle.h"
+
+#include <memory>
+
+namespace mm {
+
+struct CarModel {
+    static constexpr float kLength = 1.0f;
+    static constexpr float kWidth = 0.62f;   // with the footprint; the body is at most 0.54
+    static constexpr float kHeight = 0.75f;  // the tallest wing or cargo box stays below
+    static constexpr int kMaxTriangles = 600;
+};
+
+std::shared_ptr<Mesh> BuildCarMesh(int level);
+std::shared_ptr<Mesh> BuildCarMesh(const CarStyle& style);
+
+}  // namespace mm

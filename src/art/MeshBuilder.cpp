@@ -1,0 +1,156 @@
+#include "src/art/MeshBuilder.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace mm {
+
+namespace {
+
+glm::vec3 Centroid(std::span<const glm::vec3> points) {
+    glm::vec3 sum(0);
+    for (const glm::vec3& p : points) sum += p;
+    return sum / static_cast<float>(std::max<size_t>(points.size(), 1));
+}
+
+// Any unit vector at right angles to `axis`.
+glm::vec3 Perpendicular(const glm::vec3& axis) {
+    glm::vec3 other = std::abs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    return glm::normalize(glm::cross(axis, other));
+}
+
+}  // namespace
+
+void MeshBuilder::SetHeightShading(float bottom, float top, float bottomFactor) {
+    _IsShaded = true;
+    _ShadeBottom = bottom;
+    _ShadeTop = std::max(top, bottom + 1e-4f);
+    _ShadeFactor = bottomFactor;
+}
+
+uint32_t MeshBuilder::Shade(const Color& color, float y) const {
+    if (!_IsShaded) return color.ToRgba8();
+    float t = std::clamp((y - _ShadeBottom) / (_ShadeTop - _ShadeBottom), 0.f, 1.f);
+    float f = _ShadeFactor + (1 - _ShadeFactor) * std::sqrt(t);
+    return Color(color.r * f, color.g * f, color.b * f, color.a).ToRgba8();
+}
+
+void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                           const glm::vec3& inside, const Color& color) {
+    glm::vec3 n = glm::cross(b - a, c - a);
+    float length = glm::length(n);
+    if (length < 1e-9f) return;
+    n /= length;
+    if (glm::dot(n, a - inside) < 0) n = -n;
+    auto first = static_cast<uint32_t>(_Mesh.vertices.size());
+    for (const glm::vec3* p : {&a, &b, &c}) _Mesh.vertices.push_back({*p, n, Shade(color, p->y)});
+    _Mesh.indices.insert(_Mesh.indices.end(), {first, first + 1, first + 2});
+}
+
+void MeshBuilder::Face(std::span<const glm::vec3> polygon, const glm::vec3& inside, const Color& color) {
+    // Each triangle keeps its own normal so slightly bent faces (a cabin leaning in) still shade
+    // as facets.
+    for (size_t i = 1; i + 1 < polygon.size(); ++i)
+        Triangle(polygon[0], polygon[i], polygon[i + 1], inside, color);
+    _Mesh.MarkChanged();
+}
+
+void MeshBuilder::Loft(std::span<const glm::vec3> ringA, std::span<const glm::vec3> ringB, const Color& color,
+                       bool isStarShaped) {
+    size_t n = std::min(ringA.size(), ringB.size());
+    if (n < 3) return;
+    glm::vec3 inside = (Centroid(ringA.first(n)) + Centroid(ringB.first(n))) * 0.5f;
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        const glm::vec3 quad[4] = {ringA[i], ringA[j], ringB[j], ringB[i]};
+        Face(quad, inside, color);
+    }
+    for (std::span<const glm::vec3> ring : {ringA.first(n), ringB.first(n)}) {
+        if (!isStarShaped) {
+            Face(ring, inside, color);
+            continue;
+        }
+        glm::vec3 centre = Centroid(ring);
+        for (size_t i = 0; i < n; ++i) Triangle(centre, ring[i], ring[(i + 1) % n], inside, color);
+    }
+    _Mesh.MarkChanged();
+}
+
+void MeshBuilder::Slab(std::span<const ProfilePoint> profile, const Color& color, float x) {
+    std::vector<glm::vec3> left, right;
+    for (const ProfilePoint& p : profile) {
+        left.push_back({x - p.halfWidth, p.y, p.z});
+        right.push_back({x + p.halfWidth, p.y, p.z});
+    }
+    Loft(left, right, color, true);
+}
+
+void MeshBuilder::Block(const glm::vec3& center, const glm::vec3& size, const Color& color) {
+    glm::vec3 h = size * 0.5f;
+    const glm::vec3 bottom[4] = {center + glm::vec3(-h.x, -h.y, -h.z), center + glm::vec3(h.x, -h.y, -h.z),
+                                 center + glm::vec3(h.x, -h.y, h.z), center + glm::vec3(-h.x, -h.y, h.z)};
+    glm::vec3 top[4];
+    for (int i = 0; i < 4; ++i) top[i] = bottom[i] + glm::vec3(0, size.y, 0);
+    Loft(bottom, top, color);
+}
+
+void MeshBuilder::Beam(const glm::vec3& a, const glm::vec3& b, float thickness, float width,
+                       const Color& color) {
+    glm::vec3 along = b - a;
+    if (glm::length(along) < 1e-6f) return;
+    glm::vec3 across = glm::normalize(glm::cross(glm::vec3(1, 0, 0), along)) * (thickness * 0.5f);
+    glm::vec3 side(width * 0.5f, 0, 0);
+    const glm::vec3 start[4] = {a - across - side, a + across - side, a + across + side, a - across + side};
+    glm::vec3 end[4];
+    for (int i = 0; i < 4; ++i) end[i] = start[i] + along;
+    Loft(start, end, color);
+}
+
+void MeshBuilder::Rod(const glm::vec3& center, const glm::vec3& axis, float radius, float length, int sides,
+                      const Color& color) {
+    glm::vec3 u = Perpendicular(axis), v = glm::cross(axis, u);
+    std::vector<glm::vec3> start, end;
+    for (int i = 0; i < sides; ++i) {
+        float angle = glm::two_pi<float>() * i / sides;
+        glm::vec3 p = center + (u * std::cos(angle) + v * std::sin(angle)) * radius;
+        start.push_back(p - axis * (length * 0.5f));
+        end.push_back(p + axis * (length * 0.5f));
+    }
+    Loft(start, end, color);
+}
+
+void MeshBuilder::Wheel(const glm::vec3& center, float radius, float width, const Color& tyre,
+                        const Color& hub) {
+    constexpr int kSides = 8;
+    Rod(center, {1, 0, 0}, radius, width, kSides, tyre);
+    // The hub sits just outside the tyre's outer face.
+    float outward = center.x >= 0 ? 1.f : -1.f;
+    float x = center.x + outward * (width * 0.5f + 0.004f);
+    std::vector<glm::vec3> disc;
+    for (int i = 0; i < 6; ++i) {
+        float angle = glm::two_pi<float>() * (i + 0.5f) / 6;
+        disc.push_back(
+            {x, center.y + std::cos(angle) * radius * 0.55f, center.z + std::sin(angle) * radius * 0.55f});
+    }
+    Face(disc, {x - outward, center.y, center.z}, hub);
+}
+
+void MeshBuilder::Disc(const glm::vec3& center, float radius, int sides, const Color& color) {
+    std::vector<glm::vec3> points;
+    for (int i = 0; i < sides; ++i) {
+        float angle = glm::two_pi<float>() * (i + 0.5f) / sides;
+        points.push_back(center + glm::vec3(std::cos(angle) * radius, 0, std::sin(angle) * radius));
+    }
+    Face(points, center - glm::vec3(0, 1, 0), color);
+}
+
+void MeshBuilder::Floor(std::span<const glm::vec2> outline, float y, const Color& color) {
+    std::vector<glm::vec3> points;
+    for (const glm::vec2& p : outline) points.push_back({p.x, y, p.y});
+    Face(points, Centroid(points) - glm::vec3(0, 1, 0), color);
+}
+
+}  // namespace mm
