@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,9 +68,21 @@ double LoadAmount(const char* key) {
 }
 
 std::vector<int> LoadList(const char* pattern, int count) {
-    std::vector<int> list(static_cast<size_t>(std::max(count, 0)));
+    std::vector<int> list(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) list[static_cast<size_t>(i)] = PlayerPrefs::GetInt(Key(pattern, i), 0);
     return list;
+}
+
+// Far more entries than the game has car levels: a damaged count must not make the start-up read
+// (and allocate) billions of keys.
+constexpr int MaxShopEntries = 1000;
+
+int LoadShopEntryCount() {
+    const int count = PlayerPrefs::GetInt(KeyShopTotalBuyTimeSaved, 0);
+    if (count >= 0 && count <= MaxShopEntries) return count;
+    const int kept = std::clamp(count, 0, MaxShopEntries);
+    Log::Warning("[PlayerData] \"{}\" holds {}; {} entries are read.", KeyShopTotalBuyTimeSaved, count, kept);
+    return kept;
 }
 
 int EntryOrZero(const std::vector<int>& list, int index) {
@@ -93,8 +106,7 @@ void PlayerData::Load() {
     TotalTimeMultiRewardCoins = PlayerPrefs::GetInt(KeyTotalTimeMultiRewardCoins, 0);
     Exp = PlayerPrefs::GetInt(KeyExp, 0);
 
-    ShopItemProfitPercent =
-        LoadList(PatternShopBuyTimeItem, PlayerPrefs::GetInt(KeyShopTotalBuyTimeSaved, 0));
+    ShopItemProfitPercent = LoadList(PatternShopBuyTimeItem, LoadShopEntryCount());
 
     _LastCoinSaved = Coins;
     _LastCoinUnitSaved = CoinUnit;

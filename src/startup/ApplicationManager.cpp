@@ -7,7 +7,6 @@
 #include "src/data/GameConfig.h"
 #include "src/data/GameData.h"
 #include "src/data/PlayerData.h"
-#include "src/ads/AdPolicy.h"
 #include "src/features/message/MessageManagerExtension.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/shell/ActionManagerExtension.h"
@@ -28,10 +27,6 @@ void ApplicationManager::Awake() {
     _RandomTouchBox = &data.RandomTouchBox;
     _RewardIcon = &data.RewardIcons;
     _Text.SetSuffixLookup([units = _Unit](int index) { return units->GetExtensionWithIndex(index); });
-    // The ad rules show their rest tips and alerts through the message box.
-    AdPolicy::SetMessageSink([](const Component* caller, const std::string& text, AdAction action) {
-        MessageManagerExtension::ShowMessage(caller, text, std::move(action));
-    });
     InitConfig();
     LoadLevelParameter();
     Routines::Run(CleanMemory());
@@ -68,7 +63,6 @@ void ApplicationManager::OnApplicationPause(bool paused) {
 
 void ApplicationManager::OnDestroy() {
     _IsUpdate = false;
-    if (IsInstance()) AdPolicy::SetMessageSink(nullptr);
     Singleton::OnDestroy();
 }
 

@@ -14,6 +14,9 @@ class MessageManager : public Singleton<MessageManager> {
 public:
     using Action = std::function<void()>;
 
+    void Awake() override;
+    void OnDestroy() override;
+
     void ShowMessage(const std::string& text, Action action);
     void DisableHud();
 
@@ -22,6 +25,8 @@ public:
     const std::string& MessageText() const { return _MessageText; }
     // The view shows and hides the box; without one the manager still runs its timing.
     Event<bool>& ViewChanged() { return _ViewChanged; }
+    // Every request's text, also while the box is already shown.
+    Event<const std::string&>& TextChanged() { return _TextChanged; }
 
 private:
     Routine Opening();
@@ -33,6 +38,7 @@ private:
     bool _IsEnableMessage = false;
     bool _IsShown = false;
     Event<bool> _ViewChanged;
+    Event<const std::string&> _TextChanged;
 };
 
 }  // namespace mm

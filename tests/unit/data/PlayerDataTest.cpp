@@ -309,6 +309,21 @@ TEST_F(PlayerDataTest, UnreadableAmountTextGivesZeroAndOneLogLine) {
     }
 }
 
+TEST_F(PlayerDataTest, DamagedPurchaseCountIsBounded) {
+    const struct {
+        int Stored;
+        size_t Expected;
+    } cases[] = {{-4, 0}, {2000000000, 1000}};
+    for (const auto& c : cases) {
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("ShopTotalBuyTimeSaved", c.Stored);
+        LogCapture log;
+        PlayerData::Load();
+        EXPECT_EQ(PlayerData::ShopItemProfitPercent.size(), c.Expected) << c.Stored;
+        EXPECT_EQ(log.Count("\"ShopTotalBuyTimeSaved\""), 1) << c.Stored;
+    }
+}
+
 // Number formats a device may be set to; amount texts must not depend on them.
 enum class NumberFormat { Classic, CommaDecimalStreams, GermanC };
 

@@ -1,0 +1,84 @@
+#include "scenes/features/popups/PopupKit.h"
+
+#include "engine/core/GameObject.h"
+#include "scenes/common/Theme.h"
+#include "scenes/common/UiFactory.h"
+#include "src/sound/SoundManagerExtension.h"
+
+namespace mm {
+
+PopupFrame PopupKit::MakeFrame(Transform* canvasRoot, const std::string& name, glm::vec2 size,
+                               const Color& ribbon) {
+    PopupFrame frame;
+    RectTransform* holder = MakeStretched(canvasRoot, name);
+    holder->SetSafeArea(true);
+    frame.holder = holder->GetGameObject();
+
+    RectTransform* root = MakeStretched(holder->GetTransform(), "Root");
+    frame.root = root->GetGameObject();
+    // The shade reaches past the safe area so a notch does not show the board undimmed.
+    Image* shade = MakeShade(root->GetTransform(), "Shade");
+    shade->GetComponent<RectTransform>()->SetSizeDelta({0, 400});
+
+    Image* card = MakePanel(root->GetTransform(), "Panel", {0.5f, 0.5f}, {0, 0}, size, Theme::kPanel,
+                            Theme::kCorner * 1.5f);
+    card->SetBorder(Theme::kPanelEdge, 6);
+    card->SetRaycastTarget(true);
+    frame.panel = card->GetGameObject();
+
+    Image* band = MakePanel(card->GetTransform(), "Ribbon", {0.5f, 1}, {0, -10}, {size.x * 0.82f, 96}, ribbon,
+                            Theme::kCorner);
+    band->SetBorder(Theme::kInk.WithAlpha(0.35f), 4);
+    frame.title = MakeLabel(band->GetTransform(), "Title", "", Theme::kTitleSize, Color::White(),
+                            {0.5f, 0.5f}, {0, 0}, {size.x * 0.76f, 84});
+    frame.title->SetFont(Theme::kFontBold);
+    frame.title->SetOutline(3, Theme::kInk.WithAlpha(0.6f));
+    frame.title->SetOverflow(TextOverflow::ShrinkToFit);
+    return frame;
+}
+
+Button* PopupKit::MakeTapButton(Transform* parent, const std::string& name, glm::vec2 anchor,
+                                glm::vec2 position, glm::vec2 size, const Color& color,
+                                std::function<void()> action) {
+    Button* button = MakeButton(parent, name, " ", anchor, position, size, color);
+    button->OnClick.Add([action = std::move(action)] {
+        SoundManagerExtension::PlayAudioSound(nullptr, AudioEnums::SoundId::TapOnButton);
+        if (action) action();
+    });
+    return button;
+}
+
+Text* PopupKit::ButtonLabel(Button* button) {
+    Transform* label = button->GetTransform()->Find("Label");
+    return label ? label->GetGameObject()->GetComponent<Text>() : nullptr;
+}
+
+Button* PopupKit::MakeCloseButton(Transform* panel, std::function<void()> action) {
+    Button* button =
+        MakeTapButton(panel, "Close", {1, 1}, {-20, -20}, {96, 96}, Theme::kCoca, std::move(action));
+    Image* face = button->GetComponent<Image>();
+    face->SetShape(ImageShape::Circle);
+    face->SetBorder(Color::White(), 5);
+    if (Text* label = ButtonLabel(button)) {
+        label->SetText("X");
+        label->SetFontSize(Theme::kTitleSize);
+    }
+    return button;
+}
+
+Image* PopupKit::MakeBar(Transform* parent, const std::string& name, float y, const Color& color,
+                         Text** caption) {
+    Text* label = MakeLabel(parent, name + "Caption", "", Theme::kBodySize, Theme::kInk, {0.5f, 0.5f},
+                            {-170, y}, {200, 48});
+    label->SetFont(Theme::kFontBold);
+    label->SetAlignment(TextAlign::Left);
+    label->SetOverflow(TextOverflow::ShrinkToFit);
+    if (caption) *caption = label;
+    Image* track = MakePanel(parent, name + "Track", {0.5f, 0.5f}, {90, y}, {300, 36}, Theme::kPanelEdge, 18);
+    Image* fill = MakePanel(track->GetTransform(), name, {0.5f, 0.5f}, {0, 0}, {300, 36}, color, 18);
+    fill->SetFilled(true);
+    fill->SetFillMethod(FillMethod::Horizontal, FillOrigin::Left);
+    return fill;
+}
+
+}  // namespace mm

@@ -1,0 +1,45 @@
+#pragma once
+// UICarPicture: a car level's picture in a shop row, built from shapes in the level's colours
+// with its level number on a badge. A locked level shows as a faint black silhouette.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace mm {
+
+class Image;
+class Text;
+class Transform;
+
+class UICarPicture : public Component {
+public:
+    // A picture of `size` centred at `position` in `parent`.
+    static UICarPicture* Create(Transform* parent, glm::vec2 position, glm::vec2 size);
+
+    void SetLevel(int level);
+    int Level() const { return _Level; }
+    // Black at 30 % opacity, no badge.
+    void SetSilhouette(bool isSilhouette);
+    bool IsSilhouette() const { return _IsSilhouette; }
+
+    bool WantsUpdate() const override { return false; }
+
+private:
+    void Paint();
+
+    struct Part {
+        Ref<Image> image;
+        int colourIndex;  // into the level's colours
+    };
+    std::vector<Part> _Parts;
+    Ref<Image> _Badge;
+    Ref<Text> _LevelText;
+    int _Level = 1;
+    bool _IsSilhouette = false;
+};
+
+}  // namespace mm

@@ -1,0 +1,47 @@
+#include "src/features/unlock/UnlockManager.h"
+
+#include "engine/storage/PlayerPrefs.h"
+#include "src/ads/AdPolicy.h"
+#include "src/board/GameManager.h"
+#include "src/data/GameData.h"
+#include "src/features/unlock/UIUnlockManager.h"
+#include "src/startup/ApplicationManager.h"
+
+namespace mm {
+
+void UnlockManager::Awake() {
+    Singleton::Awake();
+    if (!IsInstance()) return;
+    const GameData& data = GameData::Current();
+    _ItemNodeGroup = &data.ItemNodes;
+    _ItemNodeImages = &data.DisplayItemImage;
+    _ItemShopDetail = &data.ShopDetail;
+}
+
+void UnlockManager::UnlockItemLevel(int level) {
+    const ItemNodeData* item = _ItemNodeGroup ? _ItemNodeGroup->GetDataItemWithLevel(level) : nullptr;
+    if (UIUnlockManager* view = _UiUnlockManager.Get()) {
+        view->Init(_ItemNodeImages ? _ItemNodeImages->GetSpriteWithLevel(level) : NoPicture(),
+                   _ItemShopDetail ? _ItemShopDetail->GetSpeed(level) : 0,
+                   _ItemShopDetail ? _ItemShopDetail->GetEarning(level) : 0,
+                   item ? item->Name : std::string(), false);
+        view->SetLevel(level);
+    }
+    PlayerPrefs::SetInt(AmmountCarStr, level);
+}
+
+void UnlockManager::EnableHud() {
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SetDialog(this);
+    if (UIUnlockManager* view = _UiUnlockManager.Get()) view->EnableHud();
+    if (GameManager* board = GameManager::Instance()) board->DisableTouch();
+}
+
+void UnlockManager::DisableHud() {
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->UnSetDialog(this);
+    if (UIUnlockManager* view = _UiUnlockManager.Get()) view->Close();
+    if (GameManager* board = GameManager::Instance()) board->EnableTouch();
+    // The rest tip shows from here; the rating prompt has no manager in this game yet.
+    AdPolicy::OnUnlockClosed(this, PlayerPrefs::GetInt(AmmountCarStr, 0));
+}
+
+}  // namespace mm
