@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRenderer.h"
+#include "scenes/DevControls.h"
 #include "scenes/SceneList.h"
 
 #include <chrono>
@@ -38,6 +39,8 @@ GameApp::GameApp() : _Impl(std::make_unique<Impl>()) {
     _Actions.advanceClock = [](float seconds) {
         Clock::Advance(std::chrono::seconds(static_cast<int64_t>(seconds)));
     };
+    _Actions.addCoins = [](double value, int unit) { DevAddCoins(value, unit); };
+    _Actions.dropBox = [](int level) { DevDropBox(level); };
     _Actions.setPaused = [](bool paused) { Application::SetPaused(paused); };
     _Actions.quit = [] { Application::Quit(); };
 }

@@ -11,6 +11,8 @@
 //   drag 100 200 300 400 0.5  press, move in steps over 0.5 s (default 0.3), release
 //   screenshot out/board.png  write the next rendered frame to a PNG
 //   clock 3600                move the UTC clock forward by 3600 seconds
+//   coins 5 2                 developer control: add 5 x 1000^2 coins
+//   box 3                     developer control: drop a box holding a level-3 car
 //   pause / resume            the app goes to the background and comes back
 //   quit                      stop the game
 //
@@ -23,7 +25,7 @@
 namespace mm {
 
 struct ScriptCommand {
-    enum class Kind { Frames, Wait, Press, Move, Release, Tap, Drag, Screenshot, Clock, Pause, Resume, Quit };
+    enum class Kind { Frames, Wait, Press, Move, Release, Tap, Drag, Screenshot, Clock, Coins, Box, Pause, Resume, Quit };
     Kind kind;
     std::vector<float> numbers;
     std::string text;

@@ -71,6 +71,14 @@ void ScriptPlayer::Compile(const ScriptCommand& command) {
         case K::Clock:
             Slot().push_back([this, seconds = n[0]] { _Actions.advanceClock(seconds); });
             break;
+        case K::Coins:
+            Slot().push_back([this, value = n[0], unit = n.size() > 1 ? static_cast<int>(n[1]) : 0] {
+                _Actions.addCoins(value, unit);
+            });
+            break;
+        case K::Box:
+            inOwnFrame([this, level = static_cast<int>(n[0])] { _Actions.dropBox(level); });
+            break;
         case K::Pause:
             inOwnFrame([this] { _Actions.setPaused(true); });
             break;

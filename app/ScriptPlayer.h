@@ -18,6 +18,8 @@ struct ScriptActions {
     std::function<void()> pointerUp;
     std::function<void(const std::string&)> screenshot;  // of the frame about to run
     std::function<void(float)> advanceClock;
+    std::function<void(double value, int unit)> addCoins;  // developer controls
+    std::function<void(int level)> dropBox;
     std::function<void(bool)> setPaused;
     std::function<void()> quit;
 };

@@ -2,7 +2,23 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/common/UiFactory.h"
+#include "scenes/features/hud/HudScene.h"
+#include "scenes/features/popups/PopupScenes.h"
+#include "scenes/features/shop/ShopPopup.h"
+#include "src/ads/AdManagerExtension.h"
+#include "src/ads/AdPolicy.h"
+#include "src/board/BoardBuilder.h"
+#include "src/board/BoardHooks.h"
+#include "src/board/GameManager.h"
+#include "src/boardview/BoardArtRenderer.h"
+#include "src/features/hud/HudFeature.h"
+#include "src/features/hud/UIGameManager.h"
 #include "src/features/message/MessageManager.h"
+#include "src/features/shop/ShopManager.h"
 #include "src/pool/PoolManager.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/shell/ActionEventDispatcher.h"
@@ -14,21 +30,23 @@
 namespace mm {
 namespace {
 
+// Between the HUD (10) and its coin panel (500), which stays above open popups.
+constexpr int kPopupSortOrder = 100;
+// Where the bonus car parks while it is on offer: left of the board, above the track.
+constexpr glm::vec3 kBonusCarPosition{-3.0f, -1.4f, 0};
+
 // Managers sit on one object each, named after them, as a designer would lay them out.
 template <class T>
 T* AddManager(const char* name, Transform* parent) {
     return GameObject::Create(name, parent)->AddComponent<T>();
 }
 
-}  // namespace
-
-void BuildDevScene() {
+void BuildManagers() {
     Transform* managers = GameObject::Create("Managers")->GetTransform();
     AddManager<ActionEventDispatcher>("Action Event Dispatcher", managers);
     AddManager<TimeManager>("Time Manager", managers);
     AddManager<ApplicationLanguage>("Application Language", managers);
     AddManager<ApplicationManager>("Application Manager", managers);
-    AddManager<MessageManager>("Message Manager", managers);
     AddManager<PoolManager>("Pool Manager", managers);
     AddManager<SoundManager>("Sound Manager", managers);
 
@@ -36,6 +54,71 @@ void BuildDevScene() {
     sounds->SetActive(false);
     sounds->AddComponent<SoundRegister>()->LoadItems(Application::AssetsPath() + "/sounds");
     sounds->SetActive(true);
+}
+
+// An orthographic camera straight onto the board's plane, so a finger maps to the board exactly;
+// the art itself is tilted to look three-dimensional.
+void BuildCameraAndLight() {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 8.1f;
+    camera->backgroundColor = Color::Hex(0x8C96A8);
+    cameraObject->GetTransform()->SetPosition({0, 0.8f, -20});
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->AddComponent<Light>();
+    sun->GetTransform()->SetEulerAngles({40, 30, 0});
+}
+
+// The board asks the ad facade for its rewarded offers and interstitials.
+void ConnectBoardToAds() {
+    BoardHooks& hooks = BoardHooks::Shared();
+    hooks.IsRewardVideoAvailable = [] { return AdManagerExtension::IsRewardVideoAvailable(GameManager::Instance()); };
+    hooks.ExecuteRewardAds = [](std::function<void()> onRewarded) {
+        AdManagerExtension::ExecuteRewardAds(GameManager::Instance(), std::move(onRewarded));
+    };
+    hooks.RefreshRewardVideo = [] { AdManagerExtension::RefreshRewardVideo(GameManager::Instance()); };
+    hooks.ShowIntertitalsVideo = [] { AdPolicy::ShowInterstitial(); };
+    hooks.ShowBanner = [] { AdManagerExtension::ExecuteBanner(GameManager::Instance()); };
+}
+
+void BuildPopups(UIGameManager* hud, Transform* boardRoot) {
+    Canvas* canvas = MakeCanvas("Popups", kPopupSortOrder);
+    Transform* root = canvas->GetGameObject()->GetTransform();
+    BuildShopPopup(root);
+    BuildBonusPopup(root, BuildBonusCar(boardRoot, kBonusCarPosition));
+    BuildUnlockPopup(root);
+    BuildMergeRewardPopup(root);
+    BuildSuperMergePopup(root);
+    BuildMessagePopup(root);  // last: the message box draws over every popup
+    hud->Links().OpenFeature[static_cast<size_t>(HudFeature::Shop)] = [] {
+        if (ShopManager* shop = ShopManager::Instance()) shop->EnableShop();
+    };
+}
+
+// The board between the HUD's top bar and its bottom buttons, the track loop under it.
+BoardLayout BoardScreenLayout() {
+    BoardLayout layout;
+    layout.centre = {0, 1.6f, 0};
+    layout.line = {0, -3.4f, 0};
+    layout.endLine = {2.6f, -3.4f, 0};
+    layout.waypoints = {{-2.6f, -2.6f, 0}, {2.6f, -2.6f, 0}, {2.6f, -4.2f, 0}, {-2.6f, -4.2f, 0}};
+    return layout;
+}
+
+}  // namespace
+
+void BuildDevScene() {
+    BoardHooks::Reset();
+    BuildManagers();
+    BuildCameraAndLight();
+    ConnectBoardToAds();
+    Board board = BoardBuilder::Build(BoardScreenLayout());
+    GameObject::Create("Board Art")->AddComponent<BoardArtRenderer>();
+    UIGameManager* hud = BuildHud();
+    BuildPopups(hud, board.gameManager->GetGameObject()->GetTransform()->GetParent());
 }
 
 }  // namespace mm

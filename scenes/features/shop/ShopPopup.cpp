@@ -5,7 +5,7 @@
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
 #include "src/features/shop/ShopManager.h"
-#include "src/features/shop/UICarPicture.h"
+#include "src/features/shop/UIShopCarPicture.h"
 #include "src/features/shop/UICurrencyIcon.h"
 #include "src/features/shop/UIItemView.h"
 #include "src/features/shop/UIOtherView.h"
@@ -64,7 +64,7 @@ UIItemView* ItemRow(Transform* content) {
     Image* card = Card(content, "Item Row");
     Transform* row = card->GetTransform();
     UIItemView::Parts parts;
-    parts.Picture = UICarPicture::Create(row, {-195, 0}, {190, 150});
+    parts.Picture = UIShopCarPicture::Create(row, {-195, 0}, {190, 150});
     parts.Name = Label(row, "Name", 30, Theme::kInk, {12, 62}, {224, 44}, TextAlign::Left);
     parts.SpeedCaption = Label(row, "Speed Caption", 22, Theme::kInk.WithAlpha(0.7f), {-52, 12}, {88, 28},
                                TextAlign::Left, Theme::kFontRegular);

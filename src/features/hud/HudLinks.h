@@ -1,8 +1,7 @@
 #pragma once
-// HudLinks: the HUD's calls into managers whose modules build on the HUD themselves (the feature
-// popups, missions, the parking mode), or that the board does not offer yet, so the HUD cannot
-// link them.
-// Each entry is filled by that module or by the scene that holds both; an empty entry is
+// HudLinks: the HUD's calls into managers it cannot link: modules that build on the HUD
+// themselves (the feature popups, missions, the parking mode) and what the board does not offer
+// yet. Each entry is filled by that module or by the scene that holds both; an empty entry is
 // skipped, exactly as when that manager does not exist.
 
 #include "src/features/hud/HudFeature.h"

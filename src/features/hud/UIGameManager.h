@@ -106,7 +106,6 @@ public:
     float CurrentProcessTimeGetReward() const { return _CurrentProcessTimeGetReward; }
     int TapRewardCount() const { return _tapRewardCount; }
     int ReduceTimeCount() const { return _reduce_time_count; }
-    bool IsReady() const { return _IsReady; }
     bool IsInteractReady() const { return _IsInteractReady; }
     bool IsEnableHubCoins() const { return _IsEnableHubCoins; }
     bool IsRunningAnimation() const { return _IsRunningAnimation; }

@@ -10,7 +10,7 @@
 #include "src/data/PlayerData.h"
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/shop/ShopManager.h"
-#include "src/features/shop/UICarPicture.h"
+#include "src/features/shop/UIShopCarPicture.h"
 #include "src/features/shop/UICurrencyIcon.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/shell/ActionManagerExtension.h"
@@ -49,7 +49,7 @@ void UIItemView::Init(int level, std::string name, float speed, float earning,
     _Timing = speed;
     _Earning = earning;
     _CurrencyId = currency;
-    if (UICarPicture* picture = _Parts.Picture) picture->SetLevel(level);
+    if (UIShopCarPicture* picture = _Parts.Picture) picture->SetLevel(level);
 }
 
 void UIItemView::SetPrices(double prices, int unit, float coefficient, float discount) {
@@ -79,7 +79,7 @@ void UIItemView::UpdateUI(bool isUnlock, bool isCanBuy) {
     GameObject* banner = _Parts.DiscountBanner;
     if (banner) banner->SetActive(false);
     if (!isUnlock) {
-        if (UICarPicture* picture = _Parts.Picture) picture->SetSilhouette(true);
+        if (UIShopCarPicture* picture = _Parts.Picture) picture->SetSilhouette(true);
         SetText(_Parts.Name, kHidden);
         SetText(_Parts.Price, kHidden);
         SetFill(_Parts.SpeedBar, 0);
@@ -87,7 +87,7 @@ void UIItemView::UpdateUI(bool isUnlock, bool isCanBuy) {
         if (UICurrencyIcon* icon = _Parts.BuyIcon) icon->SetCurrency(CurrencyEnums::CurrencyId::Lock);
         SetInteractable(false);
     } else {
-        if (UICarPicture* picture = _Parts.Picture) picture->SetSilhouette(false);
+        if (UIShopCarPicture* picture = _Parts.Picture) picture->SetSilhouette(false);
         SetText(_Parts.Name, _Name);
         UICurrencyIcon* icon = _Parts.BuyIcon;
         if (isCanBuy) {

@@ -15,14 +15,14 @@ class Button;
 class GameObject;
 class Image;
 class Text;
-class UICarPicture;
+class UIShopCarPicture;
 class UICurrencyIcon;
 
 class UIItemView : public Component {
 public:
     // Scene references, set by the scene builder.
     struct Parts {
-        UICarPicture* Picture = nullptr;
+        UIShopCarPicture* Picture = nullptr;
         UICurrencyIcon* BuyIcon = nullptr;
         Image* SpeedBar = nullptr;
         Image* EarningBar = nullptr;

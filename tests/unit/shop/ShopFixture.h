@@ -28,7 +28,7 @@
 #include "src/data/PlayerData.h"
 #include "src/features/message/MessageManager.h"
 #include "src/features/shop/ShopManager.h"
-#include "src/features/shop/UICarPicture.h"
+#include "src/features/shop/UIShopCarPicture.h"
 #include "src/features/shop/UICurrencyIcon.h"
 #include "src/features/shop/UIItemView.h"
 #include "src/features/shop/UIOtherView.h"

@@ -1,5 +1,5 @@
 #pragma once
-// UICarPicture: a car level's picture in a shop row, built from shapes in the level's colours
+// UIShopCarPicture: a car level's picture in a shop row, built from shapes in the level's colours
 // with its level number on a badge. A locked level shows as a faint black silhouette.
 
 #include "engine/core/Component.h"
@@ -15,10 +15,10 @@ class Image;
 class Text;
 class Transform;
 
-class UICarPicture : public Component {
+class UIShopCarPicture : public Component {
 public:
     // A picture of `size` centred at `position` in `parent`.
-    static UICarPicture* Create(Transform* parent, glm::vec2 position, glm::vec2 size);
+    static UIShopCarPicture* Create(Transform* parent, glm::vec2 position, glm::vec2 size);
 
     void SetLevel(int level);
     int Level() const { return _Level; }

@@ -1,4 +1,4 @@
-#include "src/features/shop/UICarPicture.h"
+#include "src/features/shop/UIShopCarPicture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -46,10 +46,10 @@ Image* MakeImage(Transform* parent, const char* name, glm::vec2 position, glm::v
 
 }  // namespace
 
-UICarPicture* UICarPicture::Create(Transform* parent, glm::vec2 position, glm::vec2 size) {
+UIShopCarPicture* UIShopCarPicture::Create(Transform* parent, glm::vec2 position, glm::vec2 size) {
     Image* plate = MakeImage(parent, "Car Picture", position, size);
     plate->SetShape(ImageShape::RoundedRect, size.y * 0.18f);
-    auto* picture = plate->GetGameObject()->AddComponent<UICarPicture>();
+    auto* picture = plate->GetGameObject()->AddComponent<UIShopCarPicture>();
     picture->_Parts.push_back({plate, -1});
     for (const Shape& shape : kShapes) {
         Image* image = MakeImage(plate->GetTransform(), shape.name, shape.centre * size, shape.size * size);
@@ -73,17 +73,17 @@ UICarPicture* UICarPicture::Create(Transform* parent, glm::vec2 position, glm::v
     return picture;
 }
 
-void UICarPicture::SetLevel(int level) {
+void UIShopCarPicture::SetLevel(int level) {
     _Level = level;
     Paint();
 }
 
-void UICarPicture::SetSilhouette(bool isSilhouette) {
+void UIShopCarPicture::SetSilhouette(bool isSilhouette) {
     _IsSilhouette = isSilhouette;
     Paint();
 }
 
-void UICarPicture::Paint() {
+void UIShopCarPicture::Paint() {
     const CarPalette palette = CarStyle::ForLevel(_Level).palette;
     const Color colours[] = {palette.body,         palette.roof,         Color::Hex(0xBFE6FF),
                              Color::Hex(0x2B2B35), Color::Hex(0xD9DEE8), palette.accent};

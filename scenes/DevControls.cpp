@@ -1,0 +1,25 @@
+#include "scenes/DevControls.h"
+
+#include "engine/core/Log.h"
+#include "src/board/GameManager.h"
+#include "src/startup/ApplicationManager.h"
+
+namespace mm {
+
+void DevAddCoins(double value, int unit) {
+    if (ApplicationManager* app = ApplicationManager::Instance())
+        app->AddGold(value, unit);
+    else
+        Log::Warning("[Dev] No merge scene: coins not added");
+}
+
+void DevDropBox(int level) {
+    GameManager* board = GameManager::Instance();
+    if (!board || !board->IsFreeIndexGrid()) {
+        Log::Warning("[Dev] No free cell on the board: box not dropped");
+        return;
+    }
+    board->SetBoxReward(level);
+}
+
+}  // namespace mm

@@ -1,0 +1,190 @@
+#include "src/boardview/BoardArtRenderer.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/TextLayout.h"
+#include "src/art/BoardEffects.h"
+#include "src/art/BoardProps.h"
+#include "src/art/CarModel.h"
+#include "src/art/Icons.h"
+#include "src/board/BoardLabel.h"
+#include "src/board/BoardPicture.h"
+#include "src/board/GameManager.h"
+#include "src/board/GameMovingManager.h"
+#include "src/board/NodeGridComponent.h"
+#include "src/pool/PoolComponent.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <charconv>
+#include <cmath>
+
+namespace mm {
+namespace {
+
+// The art stands on y = 0 with +y up; the board lies in the x/y plane facing the camera (-z).
+// The art stands on y = 0 with +y up and its front towards +z; the board lies in the x/y plane
+// facing the camera. Art is tilted back from flat so the board reads as a table top seen from
+// above and in front; headings turn the art about its own up axis before that tilt, so every car
+// keeps the same view of its roof and sides whichever way it drives.
+const glm::mat4 kTilt = glm::rotate(glm::mat4(1), glm::radians(-55.0f), glm::vec3(1, 0, 0));
+// Icons and texts float just in front of the art so its depth does not hide them.
+constexpr float kOverlayLift = -1.5f;
+
+int LevelOfKey(const std::string& key, std::string_view prefix) {
+    if (key.rfind(prefix, 0) != 0) return 0;
+    int level = 0;
+    std::from_chars(key.data() + prefix.size(), key.data() + key.size(), level);
+    return level;
+}
+
+
+// `rotationZ` is the board heading: 0 means the art's front points up the board (+y).
+glm::mat4 OnBoard(const glm::vec3& position, float rotationZ, float scale) {
+    return glm::translate(glm::mat4(1), position) * kTilt * glm::rotate(glm::mat4(1), -rotationZ, glm::vec3(0, 1, 0)) *
+           glm::scale(glm::mat4(1), glm::vec3(scale));
+}
+
+// Position, heading and scale of an object on the board from its world matrix.
+glm::mat4 OnBoard(const glm::mat4& world) {
+    glm::vec3 x(world[0]);
+    return OnBoard(glm::vec3(world[3]), std::atan2(x.y, x.x), glm::length(x));
+}
+
+}  // namespace
+
+void BoardArtRenderer::Awake() {
+    _Cell = BuildParkingCellMesh();
+    _Trash = BuildTrashCanMesh();
+    _DropZone = BuildDropZoneMesh();
+    _Lit = Material::Create();
+    _Locked = Material::Create(Color(0.55f, 0.58f, 0.66f, 1));
+    _Locked->grayscale = 1;
+    _Ghost = Material::Create(Color(1, 1, 1, 0.35f));
+    _Ghost->grayscale = 1;
+}
+
+const Mesh* BoardArtRenderer::MeshFor(const std::string& key) {
+    if (key.empty()) return nullptr;
+    auto found = _Meshes.find(key);
+    if (found != _Meshes.end()) return found->second.get();
+    std::shared_ptr<Mesh> mesh;
+    if (int level = LevelOfKey(key, "car_board_"); level > 0)
+        mesh = BuildCarMesh(level);
+    else if (int level = LevelOfKey(key, "car_track_"); level > 0)
+        mesh = BuildCarMesh(level);
+    else if (key == "box_random")
+        mesh = BuildBoxMesh(BoxEnums::BoxId::RandomBox);
+    else if (key == "box_reward")
+        mesh = BuildBoxMesh(BoxEnums::BoxId::RewardBox);
+    else if (key == "box_shop")
+        mesh = BuildBoxMesh(BoxEnums::BoxId::ShopBox);
+    else if (key == "finish_line")
+        mesh = BuildFinishLineMesh();
+    _Meshes.emplace(key, mesh);  // also remembers keys without a mesh
+    return mesh.get();
+}
+
+void BoardArtRenderer::AddMesh(RenderContext& context, const Mesh* mesh, const glm::mat4& model,
+                               const Material& material) {
+    if (!mesh) return;
+    glm::vec3 position(model[3]);
+    context.meshes.push_back(
+        {const_cast<Mesh*>(mesh), model, &material, glm::length(position - context.cameraPosition)});
+}
+
+void BoardArtRenderer::Collect(RenderContext& context) {
+    CollectCells(context);
+    CollectTrack(context);
+    glm::mat4 saved = context.batch.GetTransform();
+    context.batch.SetTransform(saved * glm::translate(glm::mat4(1), glm::vec3(0, 0, kOverlayLift)));
+    CollectPictures(context);
+    CollectFlyingIcons(context);
+    CollectLabels(context);
+    context.batch.SetTransform(saved);
+}
+
+void BoardArtRenderer::CollectCells(RenderContext& context) {
+    for (NodeGridComponent* cell : World::FindObjectsOfType<NodeGridComponent>()) {
+        glm::vec3 p = cell->GetTransform()->Position();
+        AddMesh(context, _Cell.get(), OnBoard(p, 0, 1), cell->IsCellActive() ? *_Lit : *_Locked);
+    }
+    GameManager* board = GameManager::Instance();
+    if (board && board->GetTrashNode())
+        AddMesh(context, _Trash.get(), OnBoard(board->GetTrashNode()->GetTransform()->Position(), 0, 0.8f), *_Lit);
+    if (board) AddMesh(context, _DropZone.get(), OnBoard(board->GetPositionStartLine(), 0, 1), *_Lit);
+}
+
+void BoardArtRenderer::CollectTrack(RenderContext& context) {
+    GameMovingManager* track = GameMovingManager::Instance();
+    if (!track) return;
+    const std::vector<Transform*>& points = track->_TransformsPathMoving;
+    for (size_t i = 0; i < points.size(); ++i) {
+        glm::vec3 a = points[i]->Position(), b = points[(i + 1) % points.size()]->Position();
+        glm::vec3 d = b - a;
+        float length = glm::length(d);
+        if (length < 1e-3f) continue;
+        // Pieces overlap at the corners by their width; one mesh per length.
+        std::string key = "track_piece_" + std::to_string(static_cast<int>(std::round(length * 100)));
+        std::shared_ptr<Mesh>& piece = _Meshes[key];
+        if (!piece) piece = BuildTrackPieceMesh(length + 0.6f);
+        // A piece runs along the art's front; on the board that is the segment's direction.
+        AddMesh(context, piece.get(), OnBoard((a + b) * 0.5f, std::atan2(-d.x, d.y), 1), *_Lit);
+    }
+}
+
+void BoardArtRenderer::CollectPictures(RenderContext& context) {
+    for (BoardPicture* picture : World::FindObjectsOfType<BoardPicture>()) {
+        const std::string& key = picture->sprite;
+        const glm::mat4& world = picture->GetTransform()->LocalToWorldMatrix();
+        if (const Mesh* mesh = MeshFor(key)) {
+            bool isGhost = picture->GetGameObject()->Name() == "IconItem";
+            AddMesh(context, mesh, OnBoard(world), isGhost ? *_Ghost : *_Lit);
+            continue;
+        }
+        glm::vec3 p(world[3]);
+        float size = glm::length(glm::vec3(world[0])) * 0.3f;
+        if (key == "track_place_used" || key == "track_place_free") {
+            ShapeStyle style;
+            style.fill = key == "track_place_used" ? Color::Hex(0x4CC46B) : Color::Hex(0x8A93A6);
+            context.batch.DrawCircle({p.x, p.y}, size, style);
+        } else if (std::optional<IconKind> icon = IconKindForKey(key)) {
+            DrawIcon(context.batch, *icon, {p.x, p.y}, size * 2);
+        }
+    }
+}
+
+void BoardArtRenderer::CollectFlyingIcons(RenderContext& context) {
+    using Id = PoolEnums::PoolId;
+    for (PoolComponent* pooled : World::FindObjectsOfType<PoolComponent>()) {
+        IconKind kind;
+        switch (pooled->poolID) {
+            case Id::FxItem_Coins: kind = IconKind::Coin; break;
+            case Id::FxItem_Diamond: kind = IconKind::Diamond; break;
+            case Id::FxStarExp: kind = IconKind::Star; break;
+            default: continue;
+        }
+        Transform* t = pooled->GetTransform();
+        glm::vec3 p = t->Position();
+        DrawIcon(context.batch, kind, {p.x, p.y}, 0.6f * t->LossyScale().x);
+    }
+}
+
+void BoardArtRenderer::CollectLabels(RenderContext& context) {
+    TextStyle style = BoardEffects::PayoutText(40);
+    style.align = TextAlign::Center;
+    glm::mat4 saved = context.batch.GetTransform();
+    for (BoardLabel* label : World::FindObjectsOfType<BoardLabel>()) {
+        if (label->text.empty()) continue;
+        glm::vec3 p = label->GetTransform()->Position() + glm::vec3(0, 0, kOverlayLift);
+        // Text is laid out in pixels; a hundredth of a unit per pixel keeps it board-sized.
+        context.batch.SetTransform(saved * glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(0.01f)));
+        style.color = label->color;
+        context.batch.DrawText(label->text, Rect{-200, -30, 400, 60}, style);
+    }
+    context.batch.SetTransform(saved);
+}
+
+}  // namespace mm

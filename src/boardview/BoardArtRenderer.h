@@ -1,0 +1,40 @@
+#pragma once
+// BoardArtRenderer: draws the merge board from its objects' art keys — the parking cells, the
+// track, the drop zone, the trash, every car, box and marker, the labels and the flying icons —
+// with the car and board art built in code. One renderer draws it all, so the board logic keeps
+// no drawing state of its own.
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace mm {
+
+class Mesh;
+
+class BoardArtRenderer : public Renderer {
+public:
+    void Awake() override;
+    void Collect(RenderContext& context) override;
+
+    // The mesh for an art key ("car_board_07", "car_track_07", "box_shop", "finish_line", ...);
+    // null for keys drawn as 2D icons or not drawn at all.
+    const Mesh* MeshFor(const std::string& key);
+
+private:
+    void AddMesh(RenderContext& context, const Mesh* mesh, const glm::mat4& model, const Material& material);
+    void CollectCells(RenderContext& context);
+    void CollectTrack(RenderContext& context);
+    void CollectPictures(RenderContext& context);
+    void CollectFlyingIcons(RenderContext& context);
+    void CollectLabels(RenderContext& context);
+
+    std::unordered_map<std::string, std::shared_ptr<Mesh>> _Meshes;
+    std::shared_ptr<Mesh> _Cell, _Trash, _DropZone;
+    std::shared_ptr<Material> _Lit, _Locked, _Ghost;
+};
+
+}  // namespace mm
