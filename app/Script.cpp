@@ -24,9 +24,8 @@ const std::map<std::string, Shape>& Shapes() {
         {"press", {K::Press, 2, 2, false}},     {"move", {K::Move, 2, 2, false}},
         {"release", {K::Release, 0, 0, false}}, {"tap", {K::Tap, 2, 2, false}},
         {"drag", {K::Drag, 4, 5, false}},       {"screenshot", {K::Screenshot, 0, 0, true}},
-        {"clock", {K::Clock, 1, 1, false}},
-        {"coins", {K::Coins, 1, 2, false}},
-        {"box", {K::Box, 1, 1, false}},     {"pause", {K::Pause, 0, 0, false}},
+        {"clock", {K::Clock, 1, 1, false}},     {"coins", {K::Coins, 1, 2, false}},
+        {"box", {K::Box, 1, 1, false}},         {"pause", {K::Pause, 0, 0, false}},
         {"resume", {K::Resume, 0, 0, false}},   {"quit", {K::Quit, 0, 0, false}},
     };
     return shapes;

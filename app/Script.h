@@ -25,7 +25,22 @@
 namespace mm {
 
 struct ScriptCommand {
-    enum class Kind { Frames, Wait, Press, Move, Release, Tap, Drag, Screenshot, Clock, Coins, Box, Pause, Resume, Quit };
+    enum class Kind {
+        Frames,
+        Wait,
+        Press,
+        Move,
+        Release,
+        Tap,
+        Drag,
+        Screenshot,
+        Clock,
+        Coins,
+        Box,
+        Pause,
+        Resume,
+        Quit
+    };
     Kind kind;
     std::vector<float> numbers;
     std::string text;

@@ -75,7 +75,9 @@ void BuildCameraAndLight() {
 // The board asks the ad facade for its rewarded offers and interstitials.
 void ConnectBoardToAds() {
     BoardHooks& hooks = BoardHooks::Shared();
-    hooks.IsRewardVideoAvailable = [] { return AdManagerExtension::IsRewardVideoAvailable(GameManager::Instance()); };
+    hooks.IsRewardVideoAvailable = [] {
+        return AdManagerExtension::IsRewardVideoAvailable(GameManager::Instance());
+    };
     hooks.ExecuteRewardAds = [](std::function<void()> onRewarded) {
         AdManagerExtension::ExecuteRewardAds(GameManager::Instance(), std::move(onRewarded));
     };

@@ -40,10 +40,10 @@ int LevelOfKey(const std::string& key, std::string_view prefix) {
     return level;
 }
 
-
 // `rotationZ` is the board heading: 0 means the art's front points up the board (+y).
 glm::mat4 OnBoard(const glm::vec3& position, float rotationZ, float scale) {
-    return glm::translate(glm::mat4(1), position) * kTilt * glm::rotate(glm::mat4(1), -rotationZ, glm::vec3(0, 1, 0)) *
+    return glm::translate(glm::mat4(1), position) * kTilt *
+           glm::rotate(glm::mat4(1), -rotationZ, glm::vec3(0, 1, 0)) *
            glm::scale(glm::mat4(1), glm::vec3(scale));
 }
 
@@ -113,7 +113,8 @@ void BoardArtRenderer::CollectCells(RenderContext& context) {
     }
     GameManager* board = GameManager::Instance();
     if (board && board->GetTrashNode())
-        AddMesh(context, _Trash.get(), OnBoard(board->GetTrashNode()->GetTransform()->Position(), 0, 0.8f), *_Lit);
+        AddMesh(context, _Trash.get(), OnBoard(board->GetTrashNode()->GetTransform()->Position(), 0, 0.8f),
+                *_Lit);
     if (board) AddMesh(context, _DropZone.get(), OnBoard(board->GetPositionStartLine(), 0, 1), *_Lit);
 }
 
@@ -161,10 +162,17 @@ void BoardArtRenderer::CollectFlyingIcons(RenderContext& context) {
     for (PoolComponent* pooled : World::FindObjectsOfType<PoolComponent>()) {
         IconKind kind;
         switch (pooled->poolID) {
-            case Id::FxItem_Coins: kind = IconKind::Coin; break;
-            case Id::FxItem_Diamond: kind = IconKind::Diamond; break;
-            case Id::FxStarExp: kind = IconKind::Star; break;
-            default: continue;
+            case Id::FxItem_Coins:
+                kind = IconKind::Coin;
+                break;
+            case Id::FxItem_Diamond:
+                kind = IconKind::Diamond;
+                break;
+            case Id::FxStarExp:
+                kind = IconKind::Star;
+                break;
+            default:
+                continue;
         }
         Transform* t = pooled->GetTransform();
         glm::vec3 p = t->Position();

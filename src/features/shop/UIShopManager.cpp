@@ -54,10 +54,20 @@ void UIShopManager::Init() {
     EnableTabItem();
 }
 
+namespace {
+// Earnings keep arriving while the shop is open: the buy buttons follow what the player can pay.
+constexpr ActionEnums::ActionID kCurrencyRefreshes[] = {ActionEnums::ActionID::RefreshUICoins,
+                                                        ActionEnums::ActionID::RefreshUICoca,
+                                                        ActionEnums::ActionID::RefreshUIDiamonds};
+}  // namespace
+
 void UIShopManager::Start() {
     ActionManagerExtension::RegisterActionEvent(
         this, ActionEnums::ActionID::UpdateDiscountBuy,
         ActionCallback::From(this, &UIShopManager::OnUpdateDiscountBuy));
+    for (ActionEnums::ActionID id : kCurrencyRefreshes)
+        ActionManagerExtension::RegisterActionEvent(
+            this, id, ActionCallback::From(this, &UIShopManager::OnCurrencyChanged));
     OnUpdateDiscountBuy({});
 }
 
@@ -66,7 +76,14 @@ void UIShopManager::OnDestroy() {
         ActionManagerExtension::RemoveActionEvent(
             this, ActionEnums::ActionID::UpdateDiscountBuy,
             ActionCallback::From(this, &UIShopManager::OnUpdateDiscountBuy));
+        for (ActionEnums::ActionID id : kCurrencyRefreshes)
+            ActionManagerExtension::RemoveActionEvent(
+                this, id, ActionCallback::From(this, &UIShopManager::OnCurrencyChanged));
     }
+}
+
+void UIShopManager::OnCurrencyChanged(const std::any&) {
+    RefreshInteractItemView();
 }
 
 void UIShopManager::LateUpdate() {

@@ -69,6 +69,7 @@ public:
     void RefreshInteractItemView();
     void RefreshLanguage();
     void OnUpdateDiscountBuy(const std::any& param);
+    void OnCurrencyChanged(const std::any& param);
 
     float DiscountPercent() const { return _DiscountPercent; }
     int MinLevelDiamonds() const { return _MinLevelDiamonds; }
