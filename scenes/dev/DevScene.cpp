@@ -15,6 +15,7 @@
 #include "src/board/BoardHooks.h"
 #include "src/board/GameManager.h"
 #include "src/boardview/BoardArtRenderer.h"
+#include "src/boardview/EffectLooks.h"
 #include "src/features/hud/HudFeature.h"
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/message/MessageManager.h"
@@ -107,6 +108,8 @@ BoardLayout BoardScreenLayout() {
     layout.line = {0, -3.4f, 0};
     layout.endLine = {2.6f, -3.4f, 0};
     layout.waypoints = {{-2.6f, -2.6f, 0}, {2.6f, -2.6f, 0}, {2.6f, -4.2f, 0}, {-2.6f, -4.2f, 0}};
+    layout.decorateEffect = DecorateBoardEffect;
+    layout.decorateGoldBurst = DecorateGoldBurst;
     return layout;
 }
 

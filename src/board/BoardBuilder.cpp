@@ -17,16 +17,18 @@ namespace mm {
 namespace {
 
 using Id = PoolEnums::PoolId;
+using Decorate = std::function<void(Id, GameObject*)>;
 
 // Effects that end by themselves hand themselves back after this.
 constexpr float kEffectSeconds = 1.0f;
 
 template <class T>
-T* Pooled(const char* name, Transform* parent, Id id, float duration = 0) {
+T* Pooled(const char* name, Transform* parent, Id id, const Decorate& decorate = {}, float duration = 0) {
     GameObject* object = GameObject::Create(name, parent);
     auto* pooled = object->AddComponent<PoolComponent>();
     pooled->poolID = id;
     pooled->duration = duration;
+    if (decorate) decorate(id, object);
     if constexpr (std::is_same_v<T, GameObject>)
         return object;
     else
@@ -41,6 +43,8 @@ PoolData Row(Id id, int quantity, std::function<GameObject*(Transform*)> make) {
 
 Board BoardBuilder::Build(const BoardLayout& layout) {
     const GameData& data = GameData::Current();
+    // Captured by value: pools make more copies long after this returns.
+    Decorate decorate = layout.decorateEffect;
     Board board;
     GameObject* root = GameObject::Create("Board");
 
@@ -70,14 +74,17 @@ Board BoardBuilder::Build(const BoardLayout& layout) {
                 return moving->GetGameObject();
             }),
         Row(Id::FxStarExp, q,
-            [](Transform* parent) { return Pooled<GameObject>("FxStarExp", parent, Id::FxStarExp); }),
+            [decorate](Transform* parent) {
+                return Pooled<GameObject>("FxStarExp", parent, Id::FxStarExp, decorate);
+            }),
         Row(Id::FxSunshine, q,
-            [](Transform* parent) {
-                return Pooled<GameObject>("FxSunshine", parent, Id::FxSunshine, kEffectSeconds);
+            [decorate](Transform* parent) {
+                return Pooled<GameObject>("FxSunshine", parent, Id::FxSunshine, decorate, kEffectSeconds);
             }),
         Row(Id::FxExplose_Firework, q,
-            [](Transform* parent) {
-                return Pooled<GameObject>("FxFirework", parent, Id::FxExplose_Firework, kEffectSeconds);
+            [decorate](Transform* parent) {
+                return Pooled<GameObject>("FxFirework", parent, Id::FxExplose_Firework, decorate,
+                                          kEffectSeconds);
             }),
         Row(Id::FxItem_Coins, q,
             [](Transform* parent) { return Pooled<GameObject>("FxItemCoins", parent, Id::FxItem_Coins); }),
@@ -149,6 +156,7 @@ Board BoardBuilder::Build(const BoardLayout& layout) {
     manager->_EndLineRenderer->sprite = "finish_line";
     manager->_FxExploseGold = GameObject::Create("FxExploseGold", endLine->GetTransform());
     manager->_FxExploseGold->SetActive(false);
+    if (layout.decorateGoldBurst) layout.decorateGoldBurst(manager->_FxExploseGold);
     boardObject->SetActive(true);
     return board;
 }

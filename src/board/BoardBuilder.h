@@ -7,6 +7,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
+
 #include <vector>
 
 namespace mm {
@@ -36,6 +38,9 @@ struct BoardLayout {
     int startIndexPoint = 0;
     // Copies made ahead per pool; every pool grows on demand.
     int poolQuantity = 4;
+    // Give the effect objects their look (particles) as they are made; the board draws nothing.
+    std::function<void(PoolEnums::PoolId id, GameObject* effect)> decorateEffect;
+    std::function<void(GameObject* goldBurst)> decorateGoldBurst;
 };
 
 struct Board {
