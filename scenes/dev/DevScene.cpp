@@ -96,6 +96,9 @@ void BuildPopups(UIGameManager* hud, Transform* boardRoot) {
     BuildMergeRewardPopup(root);
     BuildSuperMergePopup(root);
     BuildMessagePopup(root);  // last: the message box draws over every popup
+    hud->Links().OpenParkingCarMode = [](int mode) {
+        if (GameManager* board = GameManager::Instance()) board->OpenParkingCarMode(mode);
+    };
     hud->Links().OpenFeature[static_cast<size_t>(HudFeature::Shop)] = [] {
         if (ShopManager* shop = ShopManager::Instance()) shop->EnableShop();
     };

@@ -147,6 +147,14 @@ public:
                                  NodeComponent* nodeComponent);
     void CalculateFlightTimeEarning();
 
+    // ---- Leaving for a parking mode ----
+    // Build index of the path-drawing level for a stored level: level + 3, and past the last
+    // level ((index / 103) + 50) mod 103, so play goes on among the later levels.
+    static int PathLevelBuildIndex(int storedLevel);
+    // Takes the board down without touching the record and loads the parking puzzle (mode != 0)
+    // or the current path-drawing level (mode 0).
+    void OpenParkingCarMode(int mode);
+
     // ---- Effects ----
     void FxMoveNode(const glm::vec3& position, Transform* tf1, std::function<void()> OnCompleted);
     void FxPutNode(Transform* tf1, std::function<void()> OnCompleted);

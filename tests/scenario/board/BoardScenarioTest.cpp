@@ -39,4 +39,24 @@ TEST_F(BoardScenarioTest, ARestartBringsEveryCarBackToItsCell) {
     for (glm::ivec2 cell : cells) EXPECT_EQ(CarLevelAt(cell), 3) << cell.x << "," << cell.y;
 }
 
+TEST(PathLevelBuildIndexTest, StoredLevelsMapIntoTheLevelScenes) {
+    const struct {
+        int stored, index;
+    } cases[] = {{0, 3}, {1, 4}, {100, 103}, {101, 51}, {202, 51}, {203, 52}, {305, 52}};
+    for (auto c : cases) EXPECT_EQ(GameManager::PathLevelBuildIndex(c.stored), c.index) << c.stored;
+}
+
+TEST_F(BoardScenarioTest, LeavingForTheParkingPuzzleAndComingBackKeepsEveryCar) {
+    std::vector<glm::ivec2> cells = PlaceCars(game, 2, 2);
+    ASSERT_EQ(cells.size(), 2u);
+    GameManager::Instance()->OpenParkingCarMode(1);
+    game.StepFrames(1);
+    EXPECT_EQ(game.ActiveSceneName(), "Game");
+    EXPECT_TRUE(PlayerData::HasParkingTime);
+    // The placeholder puzzle sends the player back through "Scene-Loading".
+    ASSERT_TRUE(game.StepUntil([&] { return game.ActiveSceneName() == "Scene-Dev"; }));
+    ASSERT_TRUE(WaitForMergeBoard(game));
+    for (glm::ivec2 cell : cells) EXPECT_EQ(CarLevelAt(cell), 2) << cell.x << "," << cell.y;
+}
+
 }  // namespace
