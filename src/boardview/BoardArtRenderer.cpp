@@ -53,6 +53,16 @@ glm::mat4 OnBoard(const glm::mat4& world) {
     return OnBoard(glm::vec3(world[3]), std::atan2(x.y, x.x), glm::length(x));
 }
 
+// A speeding car leaves fading streaks behind it, in its level's colour.
+void DrawSpeedTrail(RenderContext& context, const glm::vec3& car, glm::vec2 heading, const Color& color) {
+    ShapeStyle style;
+    for (int i = 1; i <= 4; ++i) {
+        glm::vec2 centre = glm::vec2(car) - heading * (0.35f + 0.22f * i);
+        style.fill = color.WithAlpha(0.7f - 0.15f * i);
+        context.batch.DrawCircle(centre, 0.16f - 0.025f * i, style);
+    }
+}
+
 }  // namespace
 
 void BoardArtRenderer::Awake() {
@@ -147,6 +157,10 @@ void BoardArtRenderer::CollectPictures(RenderContext& context) {
         }
         glm::vec3 p(world[3]);
         float size = glm::length(glm::vec3(world[0])) * 0.3f;
+        if (picture->GetGameObject()->Name() == "FxRunLine") {
+            DrawSpeedTrail(context, p, glm::normalize(glm::vec2(world[1])), picture->color);
+            continue;
+        }
         if (key == "track_place_used" || key == "track_place_free") {
             ShapeStyle style;
             style.fill = key == "track_place_used" ? Color::Hex(0x4CC46B) : Color::Hex(0x8A93A6);
