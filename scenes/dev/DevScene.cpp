@@ -13,6 +13,8 @@
 #include "src/ads/AdPolicy.h"
 #include "src/board/BoardBuilder.h"
 #include "src/board/BoardHooks.h"
+#include "src/board/BoardPicture.h"
+#include "src/board/FxMoving.h"
 #include "src/board/GameManager.h"
 #include "src/boardview/BoardArtRenderer.h"
 #include "src/boardview/EffectLooks.h"
@@ -27,6 +29,8 @@
 #include "src/sound/SoundManager.h"
 #include "src/sound/SoundRegister.h"
 #include "src/startup/ApplicationManager.h"
+
+#include <fmt/format.h>
 
 namespace mm {
 namespace {
@@ -116,6 +120,26 @@ BoardLayout BoardScreenLayout() {
     return layout;
 }
 
+// Little cars pottering along the service road between the board and the track.
+void BuildDecorations(Transform* parent) {
+    GameObject* road = GameObject::Create("Service Road", parent);
+    road->GetTransform()->SetPosition({0, -1.85f, 0});
+    Transform* start = GameObject::Create("Road Start", road->GetTransform())->GetTransform();
+    start->SetLocalPosition({-3.3f, 0, 0});
+    Transform* end = GameObject::Create("Road End", road->GetTransform())->GetTransform();
+    end->SetLocalPosition({3.3f, 0, 0});
+    for (int level : {2, 6}) {
+        GameObject* car = GameObject::Create("Decoration Car", road->GetTransform());
+        car->SetActive(false);
+        auto* moving = car->AddComponent<FxMoving>();
+        moving->_PositionStart = start;
+        moving->_PositionEnd = end;
+        car->GetTransform()->SetLocalScale(glm::vec3(0.45f));
+        CreateBoardPicture("Renderer", car->GetTransform())->sprite = fmt::format("car_board_{:02}", level);
+        car->SetActive(true);
+    }
+}
+
 }  // namespace
 
 void BuildDevScene() {
@@ -125,6 +149,7 @@ void BuildDevScene() {
     ConnectBoardToAds();
     Board board = BoardBuilder::Build(BoardScreenLayout());
     GameObject::Create("Board Art")->AddComponent<BoardArtRenderer>();
+    BuildDecorations(board.gameManager->GetGameObject()->GetTransform()->GetParent());
     UIGameManager* hud = BuildHud();
     BuildPopups(hud, board.gameManager->GetGameObject()->GetTransform()->GetParent());
 }

@@ -11,6 +11,7 @@
 #include "src/art/Icons.h"
 #include "src/board/BoardLabel.h"
 #include "src/board/BoardPicture.h"
+#include "src/board/FxMoving.h"
 #include "src/board/GameManager.h"
 #include "src/board/GameMovingManager.h"
 #include "src/board/NodeGridComponent.h"
@@ -152,7 +153,15 @@ void BoardArtRenderer::CollectPictures(RenderContext& context) {
         const glm::mat4& world = picture->GetTransform()->LocalToWorldMatrix();
         if (const Mesh* mesh = MeshFor(key)) {
             bool isGhost = picture->GetGameObject()->Name() == "IconItem";
-            AddMesh(context, mesh, OnBoard(world), isGhost ? *_Ghost : *_Lit);
+            glm::mat4 model = OnBoard(world);
+            // Decorations face along their x axis (flipped about y to turn); cars on the board
+            // and the track face along their y axis.
+            if (picture->GetGameObject()->GetComponentInParent<FxMoving>()) {
+                glm::vec3 x(world[0]);
+                model = OnBoard(glm::vec3(world[3]), std::atan2(x.y, x.x) - glm::half_pi<float>(),
+                                glm::length(x));
+            }
+            AddMesh(context, mesh, model, isGhost ? *_Ghost : *_Lit);
             continue;
         }
         glm::vec3 p(world[3]);
