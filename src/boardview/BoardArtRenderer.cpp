@@ -107,8 +107,7 @@ void BoardArtRenderer::AddMesh(RenderContext& context, const Mesh* mesh, const g
 }
 
 void BoardArtRenderer::Collect(RenderContext& context) {
-    CollectCells(context);
-    CollectTrack(context);
+    CollectStaticBoard(context);
     glm::mat4 saved = context.batch.GetTransform();
     context.batch.SetTransform(saved * glm::translate(glm::mat4(1), glm::vec3(0, 0, kOverlayLift)));
     CollectPictures(context);
@@ -117,34 +116,44 @@ void BoardArtRenderer::Collect(RenderContext& context) {
     context.batch.SetTransform(saved);
 }
 
-void BoardArtRenderer::CollectCells(RenderContext& context) {
-    for (NodeGridComponent* cell : World::FindObjectsOfType<NodeGridComponent>()) {
-        glm::vec3 p = cell->GetTransform()->Position();
-        AddMesh(context, _Cell.get(), OnBoard(p, 0, 1), cell->IsCellActive() ? *_Lit : *_Locked);
-    }
+// Cells, trash, drop zone and track change only when the board grows: they are baked into one
+// mesh per material and drawn in two calls, rebaked when their layout changes.
+void BoardArtRenderer::CollectStaticBoard(RenderContext& context) {
+    std::vector<Mesh::Part> lit, locked;
+    for (NodeGridComponent* cell : World::FindObjectsOfType<NodeGridComponent>())
+        (cell->IsCellActive() ? lit : locked)
+            .push_back({_Cell.get(), OnBoard(cell->GetTransform()->Position(), 0, 1)});
     GameManager* board = GameManager::Instance();
     if (board && board->GetTrashNode())
-        AddMesh(context, _Trash.get(), OnBoard(board->GetTrashNode()->GetTransform()->Position(), 0, 0.8f),
-                *_Lit);
-    if (board) AddMesh(context, _DropZone.get(), OnBoard(board->GetPositionStartLine(), 0, 1), *_Lit);
-}
-
-void BoardArtRenderer::CollectTrack(RenderContext& context) {
-    GameMovingManager* track = GameMovingManager::Instance();
-    if (!track) return;
-    const std::vector<Transform*>& points = track->_TransformsPathMoving;
-    for (size_t i = 0; i < points.size(); ++i) {
-        glm::vec3 a = points[i]->Position(), b = points[(i + 1) % points.size()]->Position();
-        glm::vec3 d = b - a;
-        float length = glm::length(d);
-        if (length < 1e-3f) continue;
-        // Pieces overlap at the corners by their width; one mesh per length.
-        std::string key = "track_piece_" + std::to_string(static_cast<int>(std::round(length * 100)));
-        std::shared_ptr<Mesh>& piece = _Meshes[key];
-        if (!piece) piece = BuildTrackPieceMesh(length + 0.6f);
-        // A piece runs along the art's front; on the board that is the segment's direction.
-        AddMesh(context, piece.get(), OnBoard((a + b) * 0.5f, std::atan2(-d.x, d.y), 1), *_Lit);
+        lit.push_back({_Trash.get(), OnBoard(board->GetTrashNode()->GetTransform()->Position(), 0, 0.8f)});
+    if (board) lit.push_back({_DropZone.get(), OnBoard(board->GetPositionStartLine(), 0, 1)});
+    if (GameMovingManager* track = GameMovingManager::Instance()) {
+        const std::vector<Transform*>& points = track->_TransformsPathMoving;
+        for (size_t i = 0; i < points.size(); ++i) {
+            glm::vec3 a = points[i]->Position(), b = points[(i + 1) % points.size()]->Position();
+            glm::vec3 d = b - a;
+            float length = glm::length(d);
+            if (length < 1e-3f) continue;
+            // Pieces overlap at the corners by their width; one mesh per length.
+            std::string key = "track_piece_" + std::to_string(static_cast<int>(std::round(length * 100)));
+            std::shared_ptr<Mesh>& piece = _Meshes[key];
+            if (!piece) piece = BuildTrackPieceMesh(length + 0.6f);
+            // A piece runs along the art's front; on the board that is the segment's direction.
+            lit.push_back({piece.get(), OnBoard((a + b) * 0.5f, std::atan2(-d.x, d.y), 1)});
+        }
     }
+    size_t signature = lit.size() * 131 + locked.size();
+    for (const std::vector<Mesh::Part>* parts : {&lit, &locked})
+        for (const Mesh::Part& part : *parts)
+            signature = signature * 31 + std::hash<float>{}(part.transform[3].x) * 7 +
+                        std::hash<float>{}(part.transform[3].y);
+    if (signature != _StaticSignature) {
+        _StaticSignature = signature;
+        _StaticLit = Mesh::Merge(lit);
+        _StaticLocked = Mesh::Merge(locked);
+    }
+    AddMesh(context, _StaticLit.get(), glm::mat4(1), *_Lit);
+    AddMesh(context, _StaticLocked.get(), glm::mat4(1), *_Locked);
 }
 
 void BoardArtRenderer::CollectPictures(RenderContext& context) {

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,8 +27,7 @@ public:
 
 private:
     void AddMesh(RenderContext& context, const Mesh* mesh, const glm::mat4& model, const Material& material);
-    void CollectCells(RenderContext& context);
-    void CollectTrack(RenderContext& context);
+    void CollectStaticBoard(RenderContext& context);
     void CollectPictures(RenderContext& context);
     void CollectFlyingIcons(RenderContext& context);
     void CollectLabels(RenderContext& context);
@@ -35,6 +35,8 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Mesh>> _Meshes;
     std::shared_ptr<Mesh> _Cell, _Trash, _DropZone;
     std::shared_ptr<Material> _Lit, _Locked, _Ghost;
+    std::shared_ptr<Mesh> _StaticLit, _StaticLocked;
+    size_t _StaticSignature = 0;
 };
 
 }  // namespace mm
