@@ -2,13 +2,22 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/features/hud/HudScene.h"
+#include "scenes/features/diamonds/DiamondPopup.h"
+#include "scenes/features/missions/MissionPopup.h"
+#include "scenes/features/offline/OfflinePopup.h"
 #include "scenes/features/popups/PopupScenes.h"
+#include "scenes/features/rating/AttributionScene.h"
+#include "scenes/features/rating/RatingScenes.h"
 #include "scenes/features/shop/ShopPopup.h"
+#include "scenes/features/speedup/SpeedUpPopup.h"
+#include "scenes/features/tutorial/TutorialScene.h"
+#include "scenes/features/wheel/WheelPopup.h"
 #include "src/ads/AdManagerExtension.h"
 #include "src/ads/AdPolicy.h"
 #include "src/board/BoardBuilder.h"
@@ -21,6 +30,8 @@
 #include "src/features/hud/HudFeature.h"
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/message/MessageManager.h"
+#include "src/features/missions/MissionManager.h"
+#include "src/features/speedup/SpeedUpManager.h"
 #include "src/features/shop/ShopManager.h"
 #include "src/pool/PoolManager.h"
 #include "src/settings/ApplicationLanguage.h"
@@ -46,7 +57,7 @@ T* AddManager(const char* name, Transform* parent) {
     return GameObject::Create(name, parent)->AddComponent<T>();
 }
 
-void BuildManagers() {
+Transform* BuildManagers() {
     Transform* managers = GameObject::Create("Managers")->GetTransform();
     AddManager<ActionEventDispatcher>("Action Event Dispatcher", managers);
     AddManager<TimeManager>("Time Manager", managers);
@@ -59,6 +70,8 @@ void BuildManagers() {
     sounds->SetActive(false);
     sounds->AddComponent<SoundRegister>()->LoadItems(Application::AssetsPath() + "/sounds");
     sounds->SetActive(true);
+    BuildFireEventManager(managers);
+    return managers;
 }
 
 // An orthographic camera straight onto the board's plane, so a finger maps to the board exactly;
@@ -95,10 +108,24 @@ void BuildPopups(UIGameManager* hud, Transform* boardRoot) {
     Canvas* canvas = MakeCanvas("Popups", kPopupSortOrder);
     Transform* root = canvas->GetGameObject()->GetTransform();
     BuildShopPopup(root);
+    BuildSpeedUpPopup(root);
+    if (GameObject* speedUp = World::Find("SpeedUp")) BuildSpeedUpHub(speedUp->GetTransform());
+    BuildOfflinePopup(root);
+    BuildWheelLuckyPopup(root);
+    LinkWheelLuckyPopup(hud->Links());
+    BuildDiamondShopPopup(root);
+    BuildCocaExchangePopup(root);
+    LinkDiamondPopups(hud->Links());
     BuildBonusPopup(root, BuildBonusCar(boardRoot, kBonusCarPosition));
     BuildUnlockPopup(root);
     BuildMergeRewardPopup(root);
     BuildSuperMergePopup(root);
+    BuildMissionPopup(root);
+    if (MissionManager* missions = MissionManager::Instance())
+        missions->AddSpeedUp = [](int seconds) {
+            if (SpeedUpManager* speedUp = SpeedUpManager::Instance()) speedUp->AddSpeedUP(seconds);
+        };
+    BuildRatingPopups(root);
     BuildMessagePopup(root);  // last: the message box draws over every popup
     hud->Links().OpenParkingCarMode = [](int mode) {
         if (GameManager* board = GameManager::Instance()) board->OpenParkingCarMode(mode);
@@ -152,6 +179,7 @@ void BuildDevScene() {
     BuildDecorations(board.gameManager->GetGameObject()->GetTransform()->GetParent());
     UIGameManager* hud = BuildHud();
     BuildPopups(hud, board.gameManager->GetGameObject()->GetTransform()->GetParent());
+    BuildTutorial();
 }
 
 }  // namespace mm

@@ -4,7 +4,9 @@
 #include "engine/render/RenderSystem.h"
 #include "scenes/DevControls.h"
 #include "src/board/BasePlaneComponent.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "src/board/GameManager.h"
+#include "src/data/PlayerData.h"
 #include "src/startup/LoadingManager.h"
 
 namespace mm {
@@ -14,6 +16,13 @@ bool WaitForMergeBoard(GameHarness& game) {
         LoadingManager* loading = LoadingManager::Instance();
         return GameManager::Instance() && loading && !loading->IsLoading();
     });
+}
+
+bool BootReturningPlayer(GameHarness& game) {
+    if (!game.Boot()) return false;
+    for (int id = 0; id < PlayerData::TutorialIdCount; ++id) PlayerData::SaveTutorial(id, true);
+    PlayerPrefs::Save();
+    return game.Restart() && WaitForMergeBoard(game);
 }
 
 glm::vec2 PixelOf(const glm::vec3& world) {

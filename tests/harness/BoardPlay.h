@@ -13,6 +13,9 @@ namespace mm {
 
 // Steps until the merge scene is up and the loading screen has gone.
 bool WaitForMergeBoard(GameHarness& game);
+// Boots as a player who has finished the tutorial (it would otherwise steer the first minutes)
+// and waits for the merge board.
+bool BootReturningPlayer(GameHarness& game);
 // Window pixel (from the top left) of a board position, and of a cell's centre.
 glm::vec2 PixelOf(const glm::vec3& world);
 glm::vec2 CellPixel(int xColumn, int yRow);

@@ -16,8 +16,7 @@ TEST(MergeGoldenTest, BoardWithCarsAndTheTrack) {
     options.isVideoNone = false;
     options.seed = 7;
     GameHarness game(options);
-    if (!game.Boot()) GTEST_SKIP() << "no offscreen GLES here: " << game.Error();
-    ASSERT_TRUE(WaitForMergeBoard(game));
+    if (!BootReturningPlayer(game)) GTEST_SKIP() << "no offscreen GLES here: " << game.Error();
     PlaceCars(game, 1, 1);
     PlaceCars(game, 2, 1);
     std::vector<glm::ivec2> racers = PlaceCars(game, 3, 2);

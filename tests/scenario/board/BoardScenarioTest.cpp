@@ -13,8 +13,7 @@ namespace {
 class BoardScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.Boot()) << game.Error();
-        ASSERT_TRUE(WaitForMergeBoard(game));
+        ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
     }
     GameHarness game;
 };

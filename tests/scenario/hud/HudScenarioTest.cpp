@@ -9,6 +9,7 @@
 #include "src/features/hud/UIGameManager.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/startup/LoadingManager.h"
+#include "tests/harness/BoardPlay.h"
 #include "tests/harness/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,7 @@ int CarsOnBoard() {
 
 // Boots into the merge scene with the loading screen gone; null when the HUD is not there.
 UIGameManager* PlayIntoTheMergeScene(GameHarness& game) {
-    EXPECT_TRUE(game.Boot()) << game.Error();
-    EXPECT_TRUE(game.StepUntil([&] {
-        LoadingManager* loading = LoadingManager::Instance();
-        return game.ActiveSceneName() == "Scene-Dev" && (!loading || !loading->IsLoading());
-    }));
+    EXPECT_TRUE(BootReturningPlayer(game)) << game.Error();
     game.StepFrames(2);
     return UIGameManager::Instance() && GameManager::Instance() ? UIGameManager::Instance() : nullptr;
 }

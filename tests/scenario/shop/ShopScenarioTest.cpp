@@ -34,8 +34,7 @@ UIItemView* RowOfLevel(int level) {
 
 TEST(ShopScenarioTest, BuyingACarChargesRaisesThePriceAndDropsABox) {
     GameHarness game;
-    ASSERT_TRUE(game.Boot()) << game.Error();
-    ASSERT_TRUE(WaitForMergeBoard(game));
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
     Button* shop = ButtonNamed("Shop");
     ASSERT_NE(shop, nullptr);
 

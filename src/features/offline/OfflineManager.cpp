@@ -1,0 +1,128 @@
+#include "src/features/offline/OfflineManager.h"
+
+#include "src/ads/AdManagerExtension.h"
+#include "src/board/GameActionManager.h"
+#include "src/board/GameManager.h"
+#include "src/data/GameData.h"
+#include "src/data/OfflineData.h"
+#include "src/data/PlayerData.h"
+#include "src/features/hud/UIGameManager.h"
+#include "src/features/offline/UIOfflineManager.h"
+#include "src/shell/ActionManagerExtension.h"
+#include "src/shell/Helper.h"
+#include "src/sound/SoundManagerExtension.h"
+#include "src/startup/ApplicationManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace mm {
+
+const OfflineData& OfflineManager::Table() const {
+    static const OfflineData none;
+    if (_OfflineData) return *_OfflineData;
+    return GameData::HasCurrent() ? GameData::Current().Offline : none;
+}
+
+void OfflineManager::RestartAwayTime() {
+    PlayerData::_LastTimeOnline = Helper::GetUtcTimeString();
+    PlayerData::SaveLastTimeOnline();
+}
+
+void OfflineManager::EnableOfflineProfit(double profitPerSec, int profitUnit) {
+    IsWatchAdsCompleted = false;
+    const DateTime now = Helper::GetUtcTime();
+    const DateTime last = Helper::ParseTime(PlayerData::_LastTimeOnline);
+    const double away = std::chrono::duration<double>(now - last).count();
+    double counted = Table().GetMaxSeconds(away);
+    const bool isZeroProfit = std::trunc(profitPerSec) == 0 && profitUnit == 0;
+    if (counted <= 0 || isZeroProfit) {
+        RestartAwayTime();
+        return;
+    }
+    counted = std::min(counted, kMaxSecondsPaid);
+    const int hours = static_cast<int>(counted / 3600);
+    const double fraction = Table().GetPercentProfit(hours);
+    Helper::AddValue(_RevenueOffline, _RevenueUnit, profitPerSec, profitUnit, counted * fraction);
+    if (UIOfflineManager* view = _UiOfflineManager.Get()) {
+        ApplicationManager* app = ApplicationManager::Instance();
+        view->UpdateTextRevenue(app ? app->AppendFromUnit(_RevenueOffline, _RevenueUnit, false)
+                                    : fmt::format("{:g}", _RevenueOffline));
+        view->EnableWatchAds();
+    }
+    EnableOfflineManager();
+}
+
+void OfflineManager::EnableOfflineManager() {
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SetDialog(this);
+    EnableHud();
+}
+
+void OfflineManager::EnableHud() {
+    if (UIOfflineManager* view = _UiOfflineManager.Get()) view->EnableHud();
+    if (GameManager* board = GameManager::Instance()) board->DisableTouch();
+    if (UIGameManager* hud = UIGameManager::Instance()) hud->EnableHubCoins();
+    _IsOpen = true;
+}
+
+void OfflineManager::DisableOfflineManager() {
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->UnSetDialog(this);
+    DisableHud();
+}
+
+void OfflineManager::DisableHud() {
+    if (UIOfflineManager* view = _UiOfflineManager.Get()) view->Close();
+    if (GameManager* board = GameManager::Instance()) board->EnableTouch();
+    if (UIGameManager* hud = UIGameManager::Instance()) hud->EnableHubLevel();
+    const bool wasOpen = _IsOpen;
+    _IsOpen = false;
+    if (wasOpen) UpdateValueEarned();
+}
+
+void OfflineManager::WatchAdsForRevenue() {
+    if (IsWatchAdsCompleted) return;
+    AdManagerExtension::ExecuteRewardAds(this, [] {
+        if (OfflineManager* manager = Instance()) manager->OnWatchAdsCompleted();
+    });
+}
+
+void OfflineManager::OnWatchAdsCompleted() {
+    // A late reward after the popup closed (and paid) doubles nothing.
+    if (!_IsOpen || IsWatchAdsCompleted) return;
+    _RevenueOffline *= 2;
+    Helper::FixUnit(_RevenueOffline, _RevenueUnit);
+    if (UIOfflineManager* view = _UiOfflineManager.Get()) {
+        view->DisableWatchAds();
+        ApplicationManager* app = ApplicationManager::Instance();
+        view->UpdateTextRevenue(app ? app->AppendFromUnit(_RevenueOffline, _RevenueUnit, false)
+                                    : fmt::format("{:g}", _RevenueOffline));
+    }
+    IsWatchAdsCompleted = true;
+    DisableOfflineManager();
+}
+
+void OfflineManager::UpdateValueEarned() {
+    // The amount is taken now: what the popup showed is what lands, once.
+    const double value = _RevenueOffline;
+    const int unit = _RevenueUnit;
+    _RevenueOffline = 0;
+    _RevenueUnit = 0;
+    auto pay = [value, unit] {
+        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, value, unit);
+        PlayerData::SaveCoins();
+        RestartAwayTime();
+        ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins);
+    };
+    GameActionManager* effects = GameActionManager::Instance();
+    UIGameManager* hud = UIGameManager::Instance();
+    if (effects && hud)
+        effects->InstanceFxCoins(glm::vec3(0), hud->GetPositionHubCoins(), kFlyingCoins, pay);
+    else
+        pay();
+}
+
+}  // namespace mm
