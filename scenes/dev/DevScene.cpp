@@ -9,11 +9,13 @@
 #include "scenes/common/UiFactory.h"
 #include "scenes/features/hud/HudScene.h"
 #include "scenes/features/diamonds/DiamondPopup.h"
+#include "scenes/features/equipment/EquipmentIcons.h"
 #include "scenes/features/missions/MissionPopup.h"
 #include "scenes/features/offline/OfflinePopup.h"
 #include "scenes/features/popups/PopupScenes.h"
 #include "scenes/features/rating/AttributionScene.h"
 #include "scenes/features/rating/RatingScenes.h"
+#include "scenes/features/settings/SettingsPopup.h"
 #include "scenes/features/shop/ShopPopup.h"
 #include "scenes/features/speedup/SpeedUpPopup.h"
 #include "scenes/features/tutorial/TutorialScene.h"
@@ -33,6 +35,7 @@
 #include "src/features/missions/MissionManager.h"
 #include "src/features/speedup/SpeedUpManager.h"
 #include "src/features/shop/ShopManager.h"
+#include "src/features/shop/UIShopManager.h"
 #include "src/pool/PoolManager.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/shell/ActionEventDispatcher.h"
@@ -130,8 +133,18 @@ void BuildPopups(UIGameManager* hud, Transform* boardRoot) {
     hud->Links().OpenParkingCarMode = [](int mode) {
         if (GameManager* board = GameManager::Instance()) board->OpenParkingCarMode(mode);
     };
+    BuildSettingsPopup(root);
+    BuildLanguagePopup(root);
+    LinkSettingsPopup(hud->Links());
     hud->Links().OpenFeature[static_cast<size_t>(HudFeature::Shop)] = [] {
         if (ShopManager* shop = ShopManager::Instance()) shop->EnableShop();
+    };
+    // The upgrades are sold on the shop's second tab.
+    hud->Links().OpenFeature[static_cast<size_t>(HudFeature::Equipment)] = [] {
+        ShopManager* shop = ShopManager::Instance();
+        if (!shop) return;
+        shop->EnableShop();
+        if (UIShopManager* view = shop->View()) view->EnableTabOther();
     };
 }
 
@@ -178,6 +191,7 @@ void BuildDevScene() {
     GameObject::Create("Board Art")->AddComponent<BoardArtRenderer>();
     BuildDecorations(board.gameManager->GetGameObject()->GetTransform()->GetParent());
     UIGameManager* hud = BuildHud();
+    BuildEquipment(hud->GetTransform()->Find("HUD Canvas"));
     BuildPopups(hud, board.gameManager->GetGameObject()->GetTransform()->GetParent());
     BuildTutorial();
 }

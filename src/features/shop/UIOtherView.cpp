@@ -1,5 +1,7 @@
 #include "src/features/shop/UIOtherView.h"
 
+#include "src/features/equipment/EquipmentManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -133,6 +135,7 @@ void UIOtherView::OnBuyOther() {
 }
 
 void UIOtherView::OnBuyCompleted() {
+    if (EquipmentManager* equipment = EquipmentManager::Instance()) equipment->SetAbility(_AbilityId, _Level);
     if (_AbilityId == EquipmentEnums::AbilityId::DiscountBuy) {
         ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::UpdateDiscountBuy);
     } else if (_AbilityId == EquipmentEnums::AbilityId::IncreaseEarnCoins) {
@@ -148,11 +151,13 @@ void UIOtherView::OnBuyCompleted() {
 // The ability levels belong to the equipment manager. Without it no level counts as owned or
 // buyable, so the tab lists the levels but nothing can be paid for without being granted.
 bool UIOtherView::IsBuyCompleted() const {
-    return false;
+    EquipmentManager* equipment = EquipmentManager::Instance();
+    return equipment && equipment->IsBuyCompleted(_AbilityId, _Level);
 }
 
 bool UIOtherView::IsUnlockedToBuy() const {
-    return false;
+    EquipmentManager* equipment = EquipmentManager::Instance();
+    return equipment && equipment->IsUnlockedToBuy(_AbilityId, _Level);
 }
 
 void UIOtherView::SetInteractable(bool isInteractable) {

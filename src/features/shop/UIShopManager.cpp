@@ -1,5 +1,7 @@
 #include "src/features/shop/UIShopManager.h"
 
+#include "src/features/equipment/EquipmentManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +27,8 @@ constexpr float kFitMargin = 8;
 
 // The discount comes from the equipment manager's DiscountBuy level; without it there is none.
 float CurrentDiscount() {
-    return 0;
+    EquipmentManager* equipment = EquipmentManager::Instance();
+    return equipment ? equipment->GetPercents(EquipmentEnums::AbilityId::DiscountBuy) : 0;
 }
 
 }  // namespace
