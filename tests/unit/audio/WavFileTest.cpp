@@ -24,15 +24,15 @@ std::vector<uint8_t> Chunks(std::initializer_list<std::pair<const char*, std::ve
 }
 
 std::vector<uint8_t> Extensible(uint16_t subFormat) {
-    WavSpec spec;
-    spec.tag = 0xFFFE;
-    std::vector<uint8_t> fmt = FmtChunk(spec);
+    WavSpec wav;
+    wav.tag = 0xFFFE;
+    std::vector<uint8_t> fmt = FmtChunk(wav);
     PutU16(fmt, 22);         // extension size
     PutU16(fmt, 16);         // valid bits
     PutU32(fmt, 4);          // channel mask
     PutU16(fmt, subFormat);  // first two bytes of the sub-format GUID
     fmt.resize(40, 0x11);    // rest of the GUID
-    return Chunks({{"fmt ", fmt}, {"data", DataChunk(spec.samples)}});
+    return Chunks({{"fmt ", fmt}, {"data", DataChunk(wav.samples)}});
 }
 
 }  // namespace
@@ -66,9 +66,9 @@ TEST(WavFile, ReadsSixteenBitPcm) {
 
 TEST(WavFile, RejectsWhatItCannotPlay) {
     auto with = [](auto change) {
-        WavSpec spec;
-        change(spec);
-        return Wav(spec);
+        WavSpec wav;
+        change(wav);
+        return Wav(wav);
     };
     std::vector<uint8_t> truncated = Wav({});
     truncated.resize(truncated.size() - 3);

@@ -31,15 +31,15 @@ inline void PutChunk(std::vector<uint8_t>& out, const char* id, const std::vecto
     if (body.size() % 2) out.push_back(0);
 }
 
-inline std::vector<uint8_t> FmtChunk(const WavSpec& spec) {
+inline std::vector<uint8_t> FmtChunk(const WavSpec& wav) {
     std::vector<uint8_t> fmt;
-    PutU16(fmt, spec.tag);
-    PutU16(fmt, spec.channels);
-    PutU32(fmt, spec.sampleRate);
-    uint16_t align = spec.blockAlign < 0 ? spec.channels * 2 : spec.blockAlign;
-    PutU32(fmt, spec.sampleRate * align);
+    PutU16(fmt, wav.tag);
+    PutU16(fmt, wav.channels);
+    PutU32(fmt, wav.sampleRate);
+    uint16_t align = wav.blockAlign < 0 ? wav.channels * 2 : wav.blockAlign;
+    PutU32(fmt, wav.sampleRate * align);
     PutU16(fmt, align);
-    PutU16(fmt, spec.bits);
+    PutU16(fmt, wav.bits);
     return fmt;
 }
 
@@ -58,10 +58,10 @@ inline std::vector<uint8_t> Riff(const std::vector<uint8_t>& chunks) {
     return out;
 }
 
-inline std::vector<uint8_t> Wav(const WavSpec& spec) {
+inline std::vector<uint8_t> Wav(const WavSpec& wav) {
     std::vector<uint8_t> chunks;
-    PutChunk(chunks, "fmt ", FmtChunk(spec));
-    PutChunk(chunks, "data", DataChunk(spec.samples));
+    PutChunk(chunks, "fmt ", FmtChunk(wav));
+    PutChunk(chunks, "data", DataChunk(wav.samples));
     return Riff(chunks);
 }
 
