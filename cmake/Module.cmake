@@ -27,11 +27,6 @@ function(mm_test_suite name label)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  # GoogleTest's headers are most of what a test file costs to compile.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-  if(CCACHE_PROGRAM)
-    target_compile_options(${name} PRIVATE -fpch-preprocess)  # lets ccache cache the test files
-  endif()
   target_compile_definitions(${name} PRIVATE MM_ASSET_DIR="${MM_ASSET_DIR}"
                                              MM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   include(GoogleTest)
