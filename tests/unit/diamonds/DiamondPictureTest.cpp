@@ -9,6 +9,7 @@
 #include "scenes/features/diamonds/DiamondPopup.h"
 #include "src/features/diamonds/CocaManager.h"
 #include "src/features/diamonds/DiamondManager.h"
+#include "tests/harness/OffscreenRenderer.h"
 
 namespace mm {
 namespace {
@@ -16,14 +17,7 @@ namespace {
 class DiamondPictureTest : public FeatureFixture {};
 
 TEST_F(DiamondPictureTest, DiamondShopAndExchange) {
-    WindowOptions options;
-    options.size = {720, 1280};
-    options.mode = VideoMode::Offscreen;
-    options.isVsync = false;
-    // Left open: closing it unloads the GL driver, whose allocations then read as leaks.
-    static Window* window = Window::Create(options).release();
-    if (!window || !RenderSystem::Initialise(window) || RenderSystem::IsNull())
-        GTEST_SKIP() << "no OpenGL ES";
+    if (!mm::OpenOffscreenRenderer()) GTEST_SKIP() << "no OpenGL ES";
     Application::SetAssetsPath(MM_ASSET_DIR);
     UIRenderer::Install();
     PlayerData::_LastTimeWatchAdsForFreeDiamonds = SecondsAgo(45);

@@ -16,6 +16,7 @@
 #include "src/shell/ActionEventDispatcher.h"
 #include "src/shell/Helper.h"
 #include "src/startup/ApplicationManager.h"
+#include "tests/harness/OffscreenRenderer.h"
 #include "tests/unit/core/CoreFixture.h"
 
 #include <cstdio>
@@ -26,14 +27,7 @@ namespace {
 class EquipmentPictureTest : public CoreFixture {};
 
 TEST_F(EquipmentPictureTest, HudRowWithBothBoosts) {
-    WindowOptions options;
-    options.size = {720, 1280};
-    options.mode = VideoMode::Offscreen;
-    options.isVsync = false;
-    // Left open: closing it unloads the GL driver, whose allocations then read as leaks.
-    static Window* window = Window::Create(options).release();
-    if (!window || !RenderSystem::Initialise(window) || RenderSystem::IsNull())
-        GTEST_SKIP() << "no OpenGL ES";
+    if (!mm::OpenOffscreenRenderer()) GTEST_SKIP() << "no OpenGL ES";
     Application::SetAssetsPath(MM_ASSET_DIR);
     UIRenderer::Install();
     Canvas::SetScreenSize({720, 1280});

@@ -7,6 +7,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIRenderer.h"
+#include "tests/harness/OffscreenRenderer.h"
 
 #include <cstdio>
 
@@ -106,14 +107,7 @@ TEST_F(MissionPopupTest, PanelFitsTheDesignedAndNotchedScreens) {
 }
 
 TEST_F(MissionPopupTest, OpenMissionPicture) {
-    WindowOptions options;
-    options.size = {720, 1280};
-    options.mode = VideoMode::Offscreen;
-    options.isVsync = false;
-    // Left open: closing it unloads the GL driver, whose allocations then read as leaks.
-    static Window* window = Window::Create(options).release();
-    if (!window || !RenderSystem::Initialise(window) || RenderSystem::IsNull())
-        GTEST_SKIP() << "no OpenGL ES";
+    if (!mm::OpenOffscreenRenderer()) GTEST_SKIP() << "no OpenGL ES";
     Application::SetAssetsPath(MM_ASSET_DIR);
     UIRenderer::Install();
     Store(Id::Merge, 0, 10);

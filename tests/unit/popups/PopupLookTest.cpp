@@ -1,6 +1,7 @@
 // How the popups sit on screen: every button big enough for a finger and on screen, also under
 // a notch; every caption fits its label; and a picture of each popup.
 
+#include "tests/harness/OffscreenRenderer.h"
 #include "tests/unit/popups/PopupFixture.h"
 
 #include "engine/core/Application.h"
@@ -103,11 +104,7 @@ TEST_F(PopupLookTest, ButtonsAreFingerSizedAndInsideTheSafeAreaAndCaptionsFit) {
 
 // Set MM_POPUP_SHOTS to a folder to keep the pictures.
 TEST_F(PopupLookTest, EachPopupDrawsOverTheDimmedScreen) {
-    WindowOptions options;
-    options.mode = VideoMode::Offscreen;
-    options.isVsync = false;
-    static Window* window = Window::Create(options).release();
-    if (!window || !RenderSystem::Initialise(window)) GTEST_SKIP() << "no OpenGL ES context";
+    if (!mm::OpenOffscreenRenderer()) GTEST_SKIP() << "no OpenGL ES context";
     UIRenderer::Install();
     const char* folder = std::getenv("MM_POPUP_SHOTS");
     for (const Shown& shown : Everything()) {

@@ -25,6 +25,8 @@
 #include "src/data/PlayerData.h"
 
 #include <gmock/gmock.h>
+#include "tests/harness/OffscreenRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -277,11 +279,7 @@ TEST_F(RatingFixture, ButtonsAreFingerSizedAndInsideTheSafeAreaAndCaptionsFit) {
 
 // Set MM_POPUP_SHOTS to a folder to keep the pictures.
 TEST_F(RatingFixture, EachPromptDrawsOverTheDimmedScreen) {
-    WindowOptions options;
-    options.mode = VideoMode::Offscreen;
-    options.isVsync = false;
-    static Window* window = Window::Create(options).release();
-    if (!window || !RenderSystem::Initialise(window)) GTEST_SKIP() << "no OpenGL ES context";
+    if (!mm::OpenOffscreenRenderer()) GTEST_SKIP() << "no OpenGL ES context";
     UIRenderer::Install();
     const char* folder = std::getenv("MM_POPUP_SHOTS");
     PlayerData::LastLevelUnlocked = 21;

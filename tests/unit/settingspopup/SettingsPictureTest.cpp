@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIRenderer.h"
 #include "src/shell/Contains.h"
+#include "tests/harness/OffscreenRenderer.h"
 
 #include <cstdio>
 
@@ -17,14 +18,7 @@ namespace {
 class SettingsPictureTest : public SettingsFixture {};
 
 TEST_F(SettingsPictureTest, SettingsAndLanguagePopups) {
-    WindowOptions options;
-    options.size = {720, 1280};
-    options.mode = VideoMode::Offscreen;
-    options.isVsync = false;
-    // Left open: closing it unloads the GL driver, whose allocations then read as leaks.
-    static Window* window = Window::Create(options).release();
-    if (!window || !RenderSystem::Initialise(window) || RenderSystem::IsNull())
-        GTEST_SKIP() << "no OpenGL ES";
+    if (!mm::OpenOffscreenRenderer()) GTEST_SKIP() << "no OpenGL ES";
     Application::SetAssetsPath(MM_ASSET_DIR);
     UIRenderer::Install();
     Contains::SetIsMusicOn(false);

@@ -1,6 +1,7 @@
 // How the speed-up and offline popups sit on screen: every button big enough for a finger and on
 // screen, also under a notch; every caption fits; and a picture of each.
 
+#include "tests/harness/OffscreenRenderer.h"
 #include "tests/unit/speedup/FeatureFixture.h"
 
 #include "engine/core/Application.h"
@@ -106,11 +107,7 @@ TEST_F(LookTest, ButtonsAreFingerSizedAndInsideTheSafeAreaAndCaptionsFit) {
 
 // Set MM_POPUP_SHOTS to a folder to keep the pictures.
 TEST_F(LookTest, EachPopupDrawsOverTheDimmedScreen) {
-    WindowOptions options;
-    options.mode = VideoMode::Offscreen;
-    options.isVsync = false;
-    static Window* window = Window::Create(options).release();
-    if (!window || !RenderSystem::Initialise(window)) GTEST_SKIP() << "no OpenGL ES context";
+    if (!mm::OpenOffscreenRenderer()) GTEST_SKIP() << "no OpenGL ES context";
     UIRenderer::Install();
     const char* folder = std::getenv("MM_POPUP_SHOTS");
     for (const Shown& shown : Everything()) {
