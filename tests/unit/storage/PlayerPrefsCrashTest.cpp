@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <random>
-#include <set>
 
 using namespace mm;
 
@@ -18,14 +17,15 @@ std::string KeyOf(int i) {
     return "Frame-" + std::to_string(i);
 }
 
-// Runs in the forked child: says when the store is open, then writes frame after frame until it
-// is killed.
+// Runs in the forked child: writes frame after frame until it is killed, and says so once its
+// first frame of this run is stored (a busy machine may otherwise never get that far).
 [[noreturn]] void WriteFramesForever(const std::string& path, int readyPipe) {
     if (!PlayerPrefs::Open(path)) _exit(2);
-    if (write(readyPipe, "r", 1) != 1) _exit(4);
-    for (int frame = PlayerPrefs::GetInt(KeyOf(0)) + 1; frame < 10'000'000; ++frame) {
+    const int first = PlayerPrefs::GetInt(KeyOf(0)) + 1;
+    for (int frame = first; frame < 10'000'000; ++frame) {
         for (int i = 0; i < kKeysPerFrame; ++i) PlayerPrefs::SetInt(KeyOf(i), frame);
         PlayerPrefs::CommitFrame();
+        if (frame == first && write(readyPipe, "r", 1) != 1) _exit(4);
     }
     _exit(3);
 }
@@ -33,11 +33,10 @@ std::string KeyOf(int i) {
 class PlayerPrefsCrashTest : public StorageFixture {};
 
 // A process killed at any moment leaves only whole frames: every key of a frame carries the same
-// frame number, and frames only move forward.
+// frame number, and each run moves the count on past the frame it had stored.
 TEST_F(PlayerPrefsCrashTest, KilledWriterLeavesOnlyWholeFrames) {
     std::mt19937 random(20261223);
     std::uniform_int_distribution<int> killAfterMicroseconds(0, 5000);
-    std::set<int> seen;
     int last = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -48,7 +47,7 @@ TEST_F(PlayerPrefsCrashTest, KilledWriterLeavesOnlyWholeFrames) {
         if (child == 0) WriteFramesForever(DbPath(), ready[1]);
         close(ready[1]);
         char signal = 0;
-        EXPECT_EQ(read(ready[0], &signal, 1), 1) << "the writer could not open the store";
+        EXPECT_EQ(read(ready[0], &signal, 1), 1) << "the writer stored no frame";
         close(ready[0]);
         usleep(static_cast<useconds_t>(killAfterMicroseconds(random)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
@@ -64,12 +63,9 @@ TEST_F(PlayerPrefsCrashTest, KilledWriterLeavesOnlyWholeFrames) {
         for (int i = 0; i < kKeysPerFrame; ++i) whole += PlayerPrefs::GetInt(KeyOf(i)) == frame;
         PlayerPrefs::Close();
         ASSERT_EQ(whole, kKeysPerFrame) << "frame " << frame << " is torn";
-        ASSERT_GE(frame, last);
+        ASSERT_GT(frame, last);
         last = frame;
-        seen.insert(frame);
     }
-    // Kills that land while frames are written move the count on (even on a busy machine).
-    EXPECT_GE(seen.size(), 3u);
 }
 
 }  // namespace
