@@ -3,13 +3,13 @@
 namespace mm {
 namespace {
 
-struct Entry {
+struct BuildEntry {
     std::string name;
     BuildSettings::Builder builder;
 };
 
-std::vector<Entry>& List() {
-    static std::vector<Entry> list;
+std::vector<BuildEntry>& List() {
+    static std::vector<BuildEntry> list;
     return list;
 }
 

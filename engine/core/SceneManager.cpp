@@ -24,7 +24,7 @@ struct SceneState {
     SceneState() { scenes[kDontDestroyOnLoad] = Scene{kDontDestroyOnLoad, "DontDestroyOnLoad", -1, true}; }
 };
 
-SceneState& S() {
+SceneState& Scenes() {
     static SceneState state;
     return state;
 }
@@ -54,7 +54,7 @@ bool SceneManager::LoadScene(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
     op->_BuildIndex = buildIndex;
     op->_Progress = 0.9f;  // nothing to wait for: carried out at the end of this frame
-    S().pending.push_back(op);
+    Scenes().pending.push_back(op);
     return true;
 }
 
@@ -67,13 +67,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     if (!CheckIndex(buildIndex)) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
     op->_BuildIndex = buildIndex;
-    S().pending.push_back(op);
+    Scenes().pending.push_back(op);
     return op;
 }
 
 bool SceneManager::LoadSceneImmediate(int buildIndex) {
     if (!CheckIndex(buildIndex)) return false;
-    SceneState& s = S();
+    SceneState& s = Scenes();
     for (auto it = s.scenes.begin(); it != s.scenes.end();) {
         if (it->first == kDontDestroyOnLoad) {
             ++it;
@@ -93,7 +93,7 @@ bool SceneManager::LoadSceneImmediate(int buildIndex) {
 }
 
 bool SceneManager::UnloadScene(std::string_view name) {
-    SceneState& s = S();
+    SceneState& s = Scenes();
     for (auto it = s.scenes.begin(); it != s.scenes.end(); ++it) {
         if (it->second.name != name || it->first == kDontDestroyOnLoad) continue;
         World::DestroyScene(it->first);
@@ -106,20 +106,20 @@ bool SceneManager::UnloadScene(std::string_view name) {
 }
 
 Scene SceneManager::GetActiveScene() {
-    Scene* scene = SceneByHandle(S().active);
+    Scene* scene = SceneByHandle(Scenes().active);
     return scene ? *scene : Scene{};
 }
 
 int SceneManager::ActiveSceneHandle() {
-    return S().active;
+    return Scenes().active;
 }
 int SceneManager::DontDestroyOnLoadHandle() {
     return kDontDestroyOnLoad;
 }
 
 Scene* SceneManager::SceneByHandle(int handle) {
-    auto it = S().scenes.find(handle);
-    return it == S().scenes.end() ? nullptr : &it->second;
+    auto it = Scenes().scenes.find(handle);
+    return it == Scenes().scenes.end() ? nullptr : &it->second;
 }
 
 int SceneManager::SceneCountInBuildSettings() {
@@ -127,11 +127,11 @@ int SceneManager::SceneCountInBuildSettings() {
 }
 
 Event<const Scene&>& SceneManager::SceneLoaded() {
-    return S().loaded;
+    return Scenes().loaded;
 }
 
 void SceneManager::ProcessLoads() {
-    SceneState& s = S();
+    SceneState& s = Scenes();
     if (s.pending.empty()) return;
     std::shared_ptr<AsyncOperation> op = s.pending.front();
     if (op->_Progress < 0.9f) {
@@ -146,7 +146,7 @@ void SceneManager::ProcessLoads() {
 }
 
 void SceneManager::Reset() {
-    SceneState& s = S();
+    SceneState& s = Scenes();
     s.pending.clear();
     World::DestroyAll();
     s.scenes.clear();

@@ -5,20 +5,20 @@
 namespace mm {
 
 namespace {
-std::unique_ptr<CampaignAttribution>& Driver() {
+std::unique_ptr<CampaignAttribution>& CampaignDriver() {
     static std::unique_ptr<CampaignAttribution> driver;
     return driver;
 }
 }  // namespace
 
 CampaignAttribution& CampaignAttribution::GetInstance(std::string_view apiKey) {
-    if (!Driver()) Driver() = std::make_unique<LoggingCampaignAttribution>();
-    Driver()->Bind(apiKey);
-    return *Driver();
+    if (!CampaignDriver()) CampaignDriver() = std::make_unique<LoggingCampaignAttribution>();
+    CampaignDriver()->Bind(apiKey);
+    return *CampaignDriver();
 }
 
 void CampaignAttribution::SetCurrent(std::unique_ptr<CampaignAttribution> driver) {
-    Driver() = std::move(driver);
+    CampaignDriver() = std::move(driver);
 }
 
 }  // namespace mm

@@ -5,19 +5,19 @@
 namespace mm {
 
 namespace {
-std::unique_ptr<InstallAttribution>& Driver() {
+std::unique_ptr<InstallAttribution>& InstallDriver() {
     static std::unique_ptr<InstallAttribution> driver;
     return driver;
 }
 }  // namespace
 
 InstallAttribution& InstallAttribution::Current() {
-    if (!Driver()) Driver() = std::make_unique<LoggingInstallAttribution>();
-    return *Driver();
+    if (!InstallDriver()) InstallDriver() = std::make_unique<LoggingInstallAttribution>();
+    return *InstallDriver();
 }
 
 void InstallAttribution::SetCurrent(std::unique_ptr<InstallAttribution> driver) {
-    Driver() = std::move(driver);
+    InstallDriver() = std::move(driver);
 }
 
 }  // namespace mm

@@ -13,6 +13,9 @@
 
 namespace mm {
 
+// The anchor of anything placed around the middle of its parent.
+inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
 class Canvas;
 
 // A screen-space canvas matching the designed 720 × 1280 screen.

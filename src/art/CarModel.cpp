@@ -87,7 +87,7 @@ constexpr Color kCanopy = Color::Hex(0x2A4C8C);
 constexpr Color kWindscreen = Color::Hex(0x9AD0FF);
 constexpr Color kTailLight = Color::Hex(0xFF3B3B);
 constexpr Color kShadow = Color::Hex(0x161922);
-constexpr Color kWhite = Color::Hex(0xFFFFFF);
+constexpr Color kStripeWhite = Color::Hex(0xFFFFFF);
 
 Color Scaled(const Color& c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};
@@ -296,7 +296,7 @@ private:
                 float x = HalfWidthAt(y) + 0.004f, length = _Shape.length - 0.14f;
                 bool isChecker = _Style.stripe == CarStripe::Checker;
                 for (float side : {-x, x}) {
-                    _Build.Block({side, y, 0}, {0.008f, 0.04f, length}, isChecker ? kWhite : accent);
+                    _Build.Block({side, y, 0}, {0.008f, 0.04f, length}, isChecker ? kStripeWhite : accent);
                     if (!isChecker) continue;
                     for (int i = 0; i < 3; ++i)
                         _Build.Block({side * 1.01f, y, -length / 3 + i * length / 3}, {0.008f, 0.04f, 0.06f},
@@ -361,7 +361,7 @@ private:
                              {roofHalf * 1.3f, 0.06f, (zr1 - zr0) * 0.55f}, Color::Hex(0x37474F));
         }
         if (_Style.Has(RoofSign) && hasRoof) {
-            _Build.Block({0, roofTop + 0.025f, (zr0 + zr1) / 2}, {0.17f, 0.05f, 0.07f}, kWhite);
+            _Build.Block({0, roofTop + 0.025f, (zr0 + zr1) / 2}, {0.17f, 0.05f, 0.07f}, kStripeWhite);
             _Build.Block({0, roofTop + 0.055f, (zr0 + zr1) / 2}, {0.17f, 0.012f, 0.07f}, palette.accent);
         }
         if (_Style.Has(LightBar) && s.roofHeight > 0) {

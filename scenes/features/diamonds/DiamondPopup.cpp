@@ -16,7 +16,6 @@
 namespace mm {
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kDiamondPanel{640, 780};
 constexpr glm::vec2 kCocaPanel{640, 760};
 constexpr glm::vec2 kRowSize{560, 220};

@@ -14,7 +14,6 @@
 namespace mm {
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kIconSize = 60;
 constexpr float kOffSetDistance = 68;
 // The first icon's centre, from the top centre of the safe area.

@@ -19,7 +19,6 @@ constexpr glm::vec2 kTopRight{1, 1};
 constexpr glm::vec2 kBottomLeft{0, 0};
 constexpr glm::vec2 kBottom{0.5f, 0};
 constexpr glm::vec2 kBottomRight{1, 0};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr Color kPillColor = Color(0.12f, 0.16f, 0.27f, 0.82f);
 constexpr Color kPurple = Color::Hex(0x8E6CE8);
 constexpr Color kPink = Color::Hex(0xE85D9E);

@@ -19,8 +19,7 @@
 namespace mm {
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kPanelSize{636, 980};
+constexpr glm::vec2 kMissionPanelSize{636, 980};
 constexpr float kRowWidth = 596;
 constexpr float kRowHeight = 124;
 constexpr float kRowGap = 12;
@@ -43,7 +42,7 @@ Text* Label(Transform* parent, const char* name, int size, const Color& color, g
     return text;
 }
 
-UIMissionPicture* Picture(Transform* parent, const char* name, glm::vec2 position, float size) {
+UIMissionPicture* MissionPicture(Transform* parent, const char* name, glm::vec2 position, float size) {
     RectTransform* rect = MakeRect(parent, name, kCentre, kCentre, position, {size, size});
     return rect->GetGameObject()->AddComponent<UIMissionPicture>();
 }
@@ -53,7 +52,7 @@ GameObject* RewardBadge(Transform* parent) {
         MakePanel(parent, "Reward Badge", kCentre, {0, 0}, {88, 104}, Theme::kSun.WithAlpha(0.35f), 18);
     face->SetRaycastTarget(false);
     UIMissionReward::Parts parts;
-    parts._RewardIcon = Picture(face->GetTransform(), "Icon", {0, 14}, 60);
+    parts._RewardIcon = MissionPicture(face->GetTransform(), "Icon", {0, 14}, 60);
     parts._RewardValue =
         Label(face->GetTransform(), "Value", Theme::kSmallSize, Theme::kInk, {0, -32}, {84, 34});
     auto* badge = face->GetGameObject()->AddComponent<UIMissionReward>();
@@ -75,7 +74,7 @@ GameObject* MissionRow(Transform* parent) {
     Image* disc = MakePanel(row, "Icon Disc", kCentre, {-246, 0}, {84, 84}, Theme::kSky.WithAlpha(0.25f));
     disc->SetShape(ImageShape::Circle);
     disc->SetRaycastTarget(false);
-    parts._MissionIcon = Picture(disc->GetTransform(), "Icon", {0, 0}, 64);
+    parts._MissionIcon = MissionPicture(disc->GetTransform(), "Icon", {0, 0}, 64);
     parts._DescriptionMission =
         Label(row, "Description", Theme::kSmallSize, Theme::kInk, {-98, 28}, {190, 56}, TextAlign::Left);
     Image* track = MakePanel(row, "Bar", kCentre, {-98, -30}, {190, 34}, Theme::kPanelEdge, 17);
@@ -135,7 +134,7 @@ void LinkReports() {
 }  // namespace
 
 GameObject* BuildMissionPopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Mission Popup", kPanelSize, Theme::kGrass);
+    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Mission Popup", kMissionPanelSize, Theme::kGrass);
     // Inactive while its components are added, so they wake together with the whole popup.
     frame.holder->SetActive(false);
     frame.root->SetActive(false);

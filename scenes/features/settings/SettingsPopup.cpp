@@ -16,7 +16,6 @@
 namespace mm {
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kSettingsSize{600, 600};
 // Row centres from the panel's middle: sound, music, language.
 constexpr float kRowY[] = {110, -40, -190};

@@ -5,18 +5,17 @@
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
 #include "src/features/shop/ShopManager.h"
-#include "src/features/shop/UIShopCarPicture.h"
 #include "src/features/shop/UICurrencyIcon.h"
 #include "src/features/shop/UIItemView.h"
 #include "src/features/shop/UIOtherView.h"
+#include "src/features/shop/UIShopCarPicture.h"
 #include "src/features/shop/UIShopManager.h"
 #include "src/sound/SoundManagerExtension.h"
 
 namespace mm {
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kPanelSize{680, 960};
+constexpr glm::vec2 kShopPanelSize{680, 960};
 constexpr float kRowHeight = 200;
 constexpr float kRowGap = 16;
 constexpr glm::vec2 kViewport{640, 680};
@@ -149,13 +148,14 @@ GameObject* BuildShopPopup(Transform* canvasRoot) {
     shade->GetRectTransform()->SetSizeDelta({0, 600});
     shade->GetRectTransform()->SetAnchoredPosition({0, 300});
 
-    Image* panel = MakePanel(hub->GetTransform(), "Panel", kCentre, {0, 15}, kPanelSize, Theme::kPanel, 32);
+    Image* panel =
+        MakePanel(hub->GetTransform(), "Panel", kCentre, {0, 15}, kShopPanelSize, Theme::kPanel, 32);
     panel->SetBorder(Theme::kPanelEdge, 4);
     panel->SetRaycastTarget(true);
     parts.Panel = panel->GetTransform();
     Transform* body = panel->GetTransform();
 
-    Image* header = MakePanel(body, "Header", kCentre, {0, 420}, {kPanelSize.x, 120}, Theme::kSky, 32);
+    Image* header = MakePanel(body, "Header", kCentre, {0, 420}, {kShopPanelSize.x, 120}, Theme::kSky, 32);
     parts.LabelShop =
         Label(header->GetTransform(), "Title", Theme::kTitleSize, Color::White(), {0, 0}, {420, 90});
     parts.LabelShop->SetOutline(3, Theme::kInk.WithAlpha(0.6f));

@@ -16,8 +16,7 @@
 namespace mm {
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kPanelSize{620, 1040};
+constexpr glm::vec2 kWheelPanelSize{620, 1040};
 constexpr float kWheelY = 110;
 constexpr float kWheelSize = 540;
 constexpr float kIconRadius = 180;
@@ -119,7 +118,7 @@ Button* RewardPopUp(Transform* root, UIWheelLucky::Parts& parts) {
 }  // namespace
 
 GameObject* BuildWheelLuckyPopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Wheel Lucky Popup", kPanelSize, Theme::kCoca);
+    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Wheel Lucky Popup", kWheelPanelSize, Theme::kCoca);
     // Inactive while its components are added, so their Awake sees the whole popup.
     frame.holder->SetActive(false);
     Transform* panel = frame.panel->GetTransform();

@@ -10,8 +10,9 @@
 #include "src/data/PlayerData.h"
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/shop/ShopManager.h"
-#include "src/features/shop/UIShopCarPicture.h"
 #include "src/features/shop/UICurrencyIcon.h"
+#include "src/features/shop/UIShopCarPicture.h"
+#include "src/features/shop/ViewText.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/shell/Helper.h"
@@ -29,10 +30,6 @@ constexpr const char* kHidden = "????";
 
 void SetFill(Image* bar, float amount) {
     if (bar) bar->SetFillAmount(amount);
-}
-
-void SetText(Text* text, const std::string& value) {
-    if (text) text->SetText(value);
 }
 
 }  // namespace
@@ -80,26 +77,27 @@ void UIItemView::UpdateUI(bool isUnlock, bool isCanBuy) {
     if (banner) banner->SetActive(false);
     if (!isUnlock) {
         if (UIShopCarPicture* picture = _Parts.Picture) picture->SetSilhouette(true);
-        SetText(_Parts.Name, kHidden);
-        SetText(_Parts.Price, kHidden);
+        SetViewText(_Parts.Name, kHidden);
+        SetViewText(_Parts.Price, kHidden);
         SetFill(_Parts.SpeedBar, 0);
         SetFill(_Parts.EarningBar, 0);
         if (UICurrencyIcon* icon = _Parts.BuyIcon) icon->SetCurrency(CurrencyEnums::CurrencyId::Lock);
         SetInteractable(false);
     } else {
         if (UIShopCarPicture* picture = _Parts.Picture) picture->SetSilhouette(false);
-        SetText(_Parts.Name, _Name);
+        SetViewText(_Parts.Name, _Name);
         UICurrencyIcon* icon = _Parts.BuyIcon;
         if (isCanBuy) {
             ApplicationManager* application = ApplicationManager::Instance();
-            SetText(_Parts.Price, application ? application->AppendFromUnit(_Prices, _PriceUnit, false) : "");
+            SetViewText(_Parts.Price,
+                        application ? application->AppendFromUnit(_Prices, _PriceUnit, false) : "");
             if (icon) icon->SetCurrency(_CurrencyId);
             if (banner && _DiscountPrice > 0) {
                 banner->SetActive(true);
-                SetText(_Parts.DiscountText, fmt::format("{:02.0f}%", _DiscountPrice * 100));
+                SetViewText(_Parts.DiscountText, fmt::format("{:02.0f}%", _DiscountPrice * 100));
             }
         } else {
-            SetText(_Parts.Price, kHidden);
+            SetViewText(_Parts.Price, kHidden);
             if (icon) icon->SetCurrency(CurrencyEnums::CurrencyId::Lock);
         }
         SetFill(_Parts.EarningBar, _Earning);
@@ -107,8 +105,8 @@ void UIItemView::UpdateUI(bool isUnlock, bool isCanBuy) {
         SetInteractable(isCanBuy);
         RefreshInteract();
     }
-    SetText(_Parts.SpeedCaption, ApplicationLanguage::Text_label_speed);
-    SetText(_Parts.EarningCaption, ApplicationLanguage::Text_label_earning);
+    SetViewText(_Parts.SpeedCaption, ApplicationLanguage::Text_label_speed);
+    SetViewText(_Parts.EarningCaption, ApplicationLanguage::Text_label_earning);
 }
 
 void UIItemView::RefreshInteract() {

@@ -11,6 +11,7 @@
 #include "src/data/PlayerData.h"
 #include "src/features/shop/ShopManager.h"
 #include "src/features/shop/UICurrencyIcon.h"
+#include "src/features/shop/ViewText.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/shell/Helper.h"
@@ -24,10 +25,6 @@
 
 namespace mm {
 namespace {
-
-void SetText(Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
 
 // The text's "{0}" filled with the fraction as a plain percentage (0.05 reads "5"); a
 // translation with broken placeholders shows as it is.
@@ -65,10 +62,10 @@ void UIOtherView::Init(const EquipmentData& data) {
     _Prices = data.Price;
     _PriceUnit = data.PriceUnit;
     _PercentAbility = data.Value;
-    SetText(_Parts.Name, data.Name);
+    SetViewText(_Parts.Name, data.Name);
     if (Image* picture = _Parts.Picture)
         picture->SetColor(GameData::Current().EquipmentImages.GetColor(_AbilityId, _Level));
-    SetText(_Parts.PictureText, AbilityGlyph(_AbilityId));
+    SetViewText(_Parts.PictureText, AbilityGlyph(_AbilityId));
 }
 
 void UIOtherView::UpdateView() {
@@ -76,25 +73,25 @@ void UIOtherView::UpdateView() {
     if (_Parts.OwnedGroup) _Parts.OwnedGroup->SetActive(isOwned);
     if (_Parts.BuyGroup) _Parts.BuyGroup->SetActive(!isOwned);
     if (isOwned) {
-        SetText(_Parts.OwnedCaption, ApplicationLanguage::Text_label_owned);
+        SetViewText(_Parts.OwnedCaption, ApplicationLanguage::Text_label_owned);
     } else if (IsUnlockedToBuy()) {
         if (_Parts.BuyIcon) _Parts.BuyIcon->SetCurrency(_CurrencyId);
         ApplicationManager* application = ApplicationManager::Instance();
-        SetText(_Parts.Price, application ? application->AppendFromUnit(_Prices, _PriceUnit) : "");
+        SetViewText(_Parts.Price, application ? application->AppendFromUnit(_Prices, _PriceUnit) : "");
         SetInteractable(
             _CurrencyId != CurrencyEnums::CurrencyId::Coca ||
             Helper::IsEqualOrSmaller(PlayerData::Coca, PlayerData::CocaUnit, _Prices, _PriceUnit));
     } else {
         if (_Parts.BuyIcon) _Parts.BuyIcon->SetCurrency(CurrencyEnums::CurrencyId::Lock);
-        SetText(_Parts.Price, "????");
+        SetViewText(_Parts.Price, "????");
         SetInteractable(false);
     }
     if (_AbilityId == EquipmentEnums::AbilityId::IncreaseEarnCoins) {
-        SetText(_Parts.Description,
-                WithPercent(ApplicationLanguage::Text_description_earning_shop, _PercentAbility));
+        SetViewText(_Parts.Description,
+                    WithPercent(ApplicationLanguage::Text_description_earning_shop, _PercentAbility));
     } else if (_AbilityId == EquipmentEnums::AbilityId::DiscountBuy) {
-        SetText(_Parts.Description,
-                WithPercent(ApplicationLanguage::Text_description_discount_shop, _PercentAbility));
+        SetViewText(_Parts.Description,
+                    WithPercent(ApplicationLanguage::Text_description_discount_shop, _PercentAbility));
     }
 }
 
