@@ -122,11 +122,11 @@ void BoardArtRenderer::CollectStaticBoard(RenderContext& context) {
     std::vector<Mesh::Part> lit, locked;
     for (NodeGridComponent* cell : World::FindObjectsOfType<NodeGridComponent>())
         (cell->IsCellActive() ? lit : locked)
-            .push_back({_Cell.get(), OnBoard(cell->GetTransform()->Position(), 0, 1)});
+            .push_back({_Cell.get(), OnBoard(cell->GetTransform()->Position(), 0, 1), std::nullopt});
     GameManager* board = GameManager::Instance();
     if (board && board->GetTrashNode())
-        lit.push_back({_Trash.get(), OnBoard(board->GetTrashNode()->GetTransform()->Position(), 0, 0.8f)});
-    if (board) lit.push_back({_DropZone.get(), OnBoard(board->GetPositionStartLine(), 0, 1)});
+        lit.push_back({_Trash.get(), OnBoard(board->GetTrashNode()->GetTransform()->Position(), 0, 0.8f), std::nullopt});
+    if (board) lit.push_back({_DropZone.get(), OnBoard(board->GetPositionStartLine(), 0, 1), std::nullopt});
     if (GameMovingManager* track = GameMovingManager::Instance()) {
         const std::vector<Transform*>& points = track->_TransformsPathMoving;
         for (size_t i = 0; i < points.size(); ++i) {
@@ -139,7 +139,7 @@ void BoardArtRenderer::CollectStaticBoard(RenderContext& context) {
             std::shared_ptr<Mesh>& piece = _Meshes[key];
             if (!piece) piece = BuildTrackPieceMesh(length + 0.6f);
             // A piece runs along the art's front; on the board that is the segment's direction.
-            lit.push_back({piece.get(), OnBoard((a + b) * 0.5f, std::atan2(-d.x, d.y), 1)});
+            lit.push_back({piece.get(), OnBoard((a + b) * 0.5f, std::atan2(-d.x, d.y), 1), std::nullopt});
         }
     }
     size_t signature = lit.size() * 131 + locked.size();
