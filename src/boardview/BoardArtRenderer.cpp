@@ -125,7 +125,8 @@ void BoardArtRenderer::CollectStaticBoard(RenderContext& context) {
             .push_back({_Cell.get(), OnBoard(cell->GetTransform()->Position(), 0, 1), std::nullopt});
     GameManager* board = GameManager::Instance();
     if (board && board->GetTrashNode())
-        lit.push_back({_Trash.get(), OnBoard(board->GetTrashNode()->GetTransform()->Position(), 0, 0.8f), std::nullopt});
+        lit.push_back({_Trash.get(), OnBoard(board->GetTrashNode()->GetTransform()->Position(), 0, 0.8f),
+                       std::nullopt});
     if (board) lit.push_back({_DropZone.get(), OnBoard(board->GetPositionStartLine(), 0, 1), std::nullopt});
     if (GameMovingManager* track = GameMovingManager::Instance()) {
         const std::vector<Transform*>& points = track->_TransformsPathMoving;
