@@ -52,6 +52,14 @@ Text* MakeLabel(Transform* parent, const std::string& name, const std::string& t
     return label;
 }
 
+Text* MakeCaption(Transform* parent, const std::string& name, int fontSize, const Color& color,
+                  glm::vec2 position, glm::vec2 size) {
+    Text* caption = MakeLabel(parent, name, "", fontSize, color, kCentre, position, size);
+    caption->SetFont(Theme::kFontBold);
+    caption->SetOverflow(TextOverflow::ShrinkToFit);
+    return caption;
+}
+
 Button* MakeButton(Transform* parent, const std::string& name, const std::string& label, glm::vec2 anchor,
                    glm::vec2 position, glm::vec2 size, const Color& color) {
     Image* face = MakePanel(parent, name, anchor, position, size, color, Theme::kCorner);

@@ -1,5 +1,6 @@
 #pragma once
-// Small builders for interface objects in scene code: a canvas, a rectangle, a panel, a label.
+// Small builders for interface objects in scene code: a canvas, a rectangle, a panel, a label,
+// a caption, a button.
 
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,9 @@ Image* MakePanel(Transform* parent, const std::string& name, glm::vec2 anchor, g
                  glm::vec2 size, const Color& color, float cornerRadius = 0);
 Text* MakeLabel(Transform* parent, const std::string& name, const std::string& text, int fontSize,
                 const Color& color, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+// A bold caption centred on `position` that shrinks to fit its box; its text is set later.
+Text* MakeCaption(Transform* parent, const std::string& name, int fontSize, const Color& color,
+                  glm::vec2 position, glm::vec2 size);
 // A rounded button with a centred label in the theme's style; its pressed look darkens it.
 Button* MakeButton(Transform* parent, const std::string& name, const std::string& label, glm::vec2 anchor,
                    glm::vec2 position, glm::vec2 size, const Color& color);

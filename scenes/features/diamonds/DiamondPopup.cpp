@@ -26,15 +26,6 @@ const DiamondItemData kOffers[] = {
     {IapEnums::IapId::Tapjoy, IapEnums::TypeIap::FreeAds, 24, "1 ~ 24"},
 };
 
-Text* Caption(Transform* parent, const char* name, int size, const Color& color, glm::vec2 position,
-              glm::vec2 box) {
-    Text* text = MakeLabel(parent, name, "", size, color, kCentre, position, box);
-    text->SetFont(Theme::kFontBold);
-    text->SetOverflow(TextOverflow::ShrinkToFit);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
 DiamondItemView* OfferRow(Transform* panel, const DiamondItemData& data, float y, Text** countdown) {
     Image* card = MakePanel(panel, "Offer", kCentre, {0, y}, kRowSize, Color::White(), Theme::kCorner);
     card->SetBorder(Theme::kPanelEdge, 4);
@@ -43,7 +34,7 @@ DiamondItemView* OfferRow(Transform* panel, const DiamondItemData& data, float y
 
     RectTransform* gem = MakeRect(row, "Diamond", kCentre, kCentre, {-190, 10}, {140, 140});
     gem->GetGameObject()->AddComponent<UIRewardPicture>()->SetPicture("icon_diamond");
-    parts._TextValue = Caption(row, "Value", 56, Theme::kInk, {-40, 10}, {150, 80});
+    parts._TextValue = MakeCaption(row, "Value", 56, Theme::kInk, {-40, 10}, {150, 80});
 
     Button* watch = MakeButton(row, "Watch", " ", kCentre, {160, -10}, {210, 110}, Theme::kGrass);
     parts._TextPrices = PopupKit::ButtonLabel(watch);
@@ -60,10 +51,11 @@ DiamondItemView* OfferRow(Transform* panel, const DiamondItemData& data, float y
     Image* sale = MakePanel(row, "Sale", kCentre, {-190, 84}, {150, 44}, Theme::kCoca, 22);
     sale->SetRaycastTarget(false);
     parts._TransformSale = sale->GetTransform();
-    parts._TextSalePercents = Caption(sale->GetTransform(), "Percent", 26, Color::White(), {0, 0}, {140, 40});
+    parts._TextSalePercents =
+        MakeCaption(sale->GetTransform(), "Percent", 26, Color::White(), {0, 0}, {140, 40});
 
     if (countdown)
-        *countdown = Caption(row, "Next Time", Theme::kBodySize, Theme::kInk, {-40, -70}, {180, 44});
+        *countdown = MakeCaption(row, "Next Time", Theme::kBodySize, Theme::kInk, {-40, -70}, {180, 44});
 
     // Over the whole row while locked: it also takes the presses.
     Image* lock =
@@ -97,8 +89,7 @@ Button* StepButton(Transform* panel, const char* name, const char* text, glm::ve
 }  // namespace
 
 GameObject* BuildDiamondShopPopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Diamond Shop Popup", kDiamondPanel, Theme::kDiamond);
-    frame.holder->SetActive(false);
+    PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Diamond Shop Popup", kDiamondPanel, Theme::kDiamond);
     Transform* panel = frame.panel->GetTransform();
     PopupKit::MakeCloseButton(panel, [] {
         if (DiamondManager* shop = DiamondManager::Instance()) shop->DisableHud();
@@ -121,8 +112,7 @@ GameObject* BuildDiamondShopPopup(Transform* canvasRoot) {
 }
 
 GameObject* BuildCocaExchangePopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Coca Exchange Popup", kCocaPanel, Theme::kCoca);
-    frame.holder->SetActive(false);
+    PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Coca Exchange Popup", kCocaPanel, Theme::kCoca);
     Transform* panel = frame.panel->GetTransform();
     PopupKit::MakeCloseButton(panel, [] {
         if (CocaManager* exchange = CocaManager::Instance()) exchange->DisableHud();
@@ -138,17 +128,19 @@ GameObject* BuildCocaExchangePopup(Transform* canvasRoot) {
     rate->SetRaycastTarget(false);
     UICurrencyIcon::Create(rate->GetTransform(), {-180, 0}, {60, 60})
         ->SetCurrency(CurrencyEnums::CurrencyId::Cash);
-    Caption(rate->GetTransform(), "Coins", Theme::kBodySize, Theme::kInk, {-70, 0}, {150, 60})
+    MakeCaption(rate->GetTransform(), "Coins", Theme::kBodySize, Theme::kInk, {-70, 0}, {150, 60})
         ->SetText("10000");
-    Caption(rate->GetTransform(), "Equals", Theme::kBodySize, Theme::kInk, {40, 0}, {60, 60})->SetText("=");
-    Caption(rate->GetTransform(), "Coca", Theme::kBodySize, Theme::kInk, {110, 0}, {60, 60})->SetText("1");
+    MakeCaption(rate->GetTransform(), "Equals", Theme::kBodySize, Theme::kInk, {40, 0}, {60, 60})
+        ->SetText("=");
+    MakeCaption(rate->GetTransform(), "Coca", Theme::kBodySize, Theme::kInk, {110, 0}, {60, 60})
+        ->SetText("1");
     UICurrencyIcon::Create(rate->GetTransform(), {180, 0}, {60, 60})
         ->SetCurrency(CurrencyEnums::CurrencyId::Coca);
 
     Image* field = MakePanel(panel, "Field", kCentre, {0, 50}, {260, 120}, Color::White(), Theme::kCorner);
     field->SetBorder(Theme::kPanelEdge, 4);
     field->SetRaycastTarget(false);
-    parts._IPValueExchange = Caption(field->GetTransform(), "Value", 60, Theme::kInk, {0, 0}, {240, 100});
+    parts._IPValueExchange = MakeCaption(field->GetTransform(), "Value", 60, Theme::kInk, {0, 0}, {240, 100});
 
     Button* minus = StepButton(panel, "Minus", "-", {-210, 50}, {120, 120}, Theme::kSky, nullptr);
     Button* plus = StepButton(panel, "Plus", "+", {210, 50}, {120, 120}, Theme::kSky, nullptr);

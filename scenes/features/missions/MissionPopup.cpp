@@ -35,10 +35,8 @@ std::string TextOr(std::string_view key, const char* fallback) {
 
 Text* Label(Transform* parent, const char* name, int size, const Color& color, glm::vec2 position,
             glm::vec2 box, TextAlign align = TextAlign::Center) {
-    Text* text = MakeLabel(parent, name, "", size, color, kCentre, position, box);
-    text->SetFont(Theme::kFontBold);
+    Text* text = MakeCaption(parent, name, size, color, position, box);
     text->SetAlignment(align);
-    text->SetOverflow(TextOverflow::ShrinkToFit);
     return text;
 }
 
@@ -134,9 +132,7 @@ void LinkReports() {
 }  // namespace
 
 GameObject* BuildMissionPopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Mission Popup", kMissionPanelSize, Theme::kGrass);
-    // Inactive while its components are added, so they wake together with the whole popup.
-    frame.holder->SetActive(false);
+    PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Mission Popup", kMissionPanelSize, Theme::kGrass);
     frame.root->SetActive(false);
     Transform* panel = frame.panel->GetTransform();
 

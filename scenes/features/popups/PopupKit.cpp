@@ -29,11 +29,16 @@ PopupFrame PopupKit::MakeFrame(Transform* canvasRoot, const std::string& name, g
     Image* band = MakePanel(card->GetTransform(), "Ribbon", {0.5f, 1}, {0, -10}, {size.x * 0.82f, 96}, ribbon,
                             Theme::kCorner);
     band->SetBorder(Theme::kInk.WithAlpha(0.35f), 4);
-    frame.title = MakeLabel(band->GetTransform(), "Title", "", Theme::kTitleSize, Color::White(),
-                            {0.5f, 0.5f}, {0, 0}, {size.x * 0.76f, 84});
-    frame.title->SetFont(Theme::kFontBold);
+    frame.title = MakeCaption(band->GetTransform(), "Title", Theme::kTitleSize, Color::White(), {0, 0},
+                              {size.x * 0.76f, 84});
     frame.title->SetOutline(3, Theme::kInk.WithAlpha(0.6f));
-    frame.title->SetOverflow(TextOverflow::ShrinkToFit);
+    return frame;
+}
+
+PopupFrame PopupKit::BeginFrame(Transform* canvasRoot, const std::string& name, glm::vec2 size,
+                                const Color& ribbon) {
+    PopupFrame frame = MakeFrame(canvasRoot, name, size, ribbon);
+    frame.holder->SetActive(false);
     return frame;
 }
 
@@ -68,17 +73,23 @@ Button* PopupKit::MakeCloseButton(Transform* panel, std::function<void()> action
 
 Image* PopupKit::MakeBar(Transform* parent, const std::string& name, float y, const Color& color,
                          Text** caption) {
-    Text* label = MakeLabel(parent, name + "Caption", "", Theme::kBodySize, Theme::kInk, {0.5f, 0.5f},
-                            {-170, y}, {200, 48});
-    label->SetFont(Theme::kFontBold);
+    Text* label = MakeCaption(parent, name + "Caption", Theme::kBodySize, Theme::kInk, {-170, y}, {200, 48});
     label->SetAlignment(TextAlign::Left);
-    label->SetOverflow(TextOverflow::ShrinkToFit);
     if (caption) *caption = label;
     Image* track = MakePanel(parent, name + "Track", {0.5f, 0.5f}, {90, y}, {300, 36}, Theme::kPanelEdge, 18);
     Image* fill = MakePanel(track->GetTransform(), name, {0.5f, 0.5f}, {0, 0}, {300, 36}, color, 18);
     fill->SetFilled(true);
     fill->SetFillMethod(FillMethod::Horizontal, FillOrigin::Left);
     return fill;
+}
+
+Text* PopupKit::MakeCornerTag(Button* button, const std::string& name, const std::string& captionName,
+                              float x, float width) {
+    Image* tag = MakePanel(button->GetTransform(), name, {0, 1}, {x, -6}, {width, 48}, Theme::kCoca, 24);
+    tag->SetBorder(Color::White(), 3);
+    tag->SetRaycastTarget(false);
+    return MakeCaption(tag->GetTransform(), captionName, Theme::kSmallSize, Color::White(), {0, 0},
+                       {width - 10, 40});
 }
 
 }  // namespace mm

@@ -44,14 +44,6 @@ GameObject* MakeRays(Transform* parent, glm::vec2 position, float size) {
     return rays->GetGameObject();
 }
 
-Text* MakeCaption(Transform* parent, const char* name, glm::vec2 position, glm::vec2 size, int fontSize,
-                  const Color& color = Theme::kInk) {
-    Text* label = MakeLabel(parent, name, "", fontSize, color, {0.5f, 0.5f}, position, size);
-    label->SetFont(Theme::kFontBold);
-    label->SetOverflow(TextOverflow::ShrinkToFit);
-    return label;
-}
-
 }  // namespace
 
 GameObject* BuildMessagePopup(Transform* canvasRoot) {
@@ -62,10 +54,8 @@ GameObject* BuildMessagePopup(Transform* canvasRoot) {
     Image* box = MakePanel(holder->GetTransform(), "Root", {0.5f, 0.78f}, {0, 0}, {640, 150},
                            Theme::kNight.WithAlpha(0.92f), Theme::kCorner);
     box->SetBorder(Theme::kSun, 4);
-    Text* text = MakeLabel(box->GetTransform(), "Message", "", Theme::kBodySize, Color::White(), {0.5f, 0.5f},
-                           {0, 0}, {600, 130});
-    text->SetFont(Theme::kFontBold);
-    text->SetOverflow(TextOverflow::ShrinkToFit);
+    Text* text =
+        MakeCaption(box->GetTransform(), "Message", Theme::kBodySize, Color::White(), {0, 0}, {600, 130});
     auto* view = holder->GetGameObject()->AddComponent<UIMessageManager>();
     view->Init(box->GetGameObject(), text);
     holder->GetGameObject()->SetActive(true);
@@ -73,9 +63,7 @@ GameObject* BuildMessagePopup(Transform* canvasRoot) {
 }
 
 GameObject* BuildUnlockPopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Unlock Popup", {620, 860}, Theme::kGrass);
-    // Inactive while its components are added, so their Awake sees the whole popup.
-    frame.holder->SetActive(false);
+    PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Unlock Popup", {620, 860}, Theme::kGrass);
     Transform* panel = frame.panel->GetTransform();
 
     UIUnlockManager::Parts parts;
@@ -84,10 +72,10 @@ GameObject* BuildUnlockPopup(Transform* canvasRoot) {
     parts.unlocked = frame.title;
     parts.rays = MakeRays(panel, {0, 170}, 520);
     parts.icon = MakeCarPicture(panel, "Car", {0, 170}, {400, 300});
-    parts.name = MakeCaption(panel, "Name", {0, -10}, {540, 64}, Theme::kTitleSize);
+    parts.name = MakeCaption(panel, "Name", Theme::kTitleSize, Theme::kInk, {0, -10}, {540, 64});
     Image* badge = MakePanel(panel, "LevelBadge", {0.5f, 0.5f}, {0, -80}, {180, 56}, Theme::kSky, 28);
     parts.level =
-        MakeCaption(badge->GetTransform(), "Level", {0, 0}, {170, 50}, Theme::kBodySize, Color::White());
+        MakeCaption(badge->GetTransform(), "Level", Theme::kBodySize, Color::White(), {0, 0}, {170, 50});
     parts.speedBar = PopupKit::MakeBar(panel, "SpeedBar", -160, Theme::kSky, &parts.speed);
     parts.earningBar = PopupKit::MakeBar(panel, "EarningBar", -220, Theme::kCoin, &parts.earning);
     Button* ok = PopupKit::MakeTapButton(panel, "Ok", {0.5f, 0}, {0, 90}, {360, 110}, Theme::kGrass, [] {
@@ -98,11 +86,7 @@ GameObject* BuildUnlockPopup(Transform* canvasRoot) {
         PopupKit::MakeTapButton(panel, "Share", {0, 0}, {110, 90}, {120, 96}, Theme::kSky, nullptr);
     parts.share = share->GetGameObject();
 
-    auto* manager = frame.holder->AddComponent<UnlockManager>();
-    auto* view = frame.holder->AddComponent<UIUnlockManager>();
-    view->Bind(parts);
-    manager->SetView(view);
-    frame.holder->SetActive(true);
+    PopupKit::Attach<UnlockManager, UIUnlockManager>(frame, parts);
     BoardHooks::Shared().UnlockItemLevel = [](int level) {
         if (UnlockManager* unlock = UnlockManager::Instance()) {
             unlock->UnlockItemLevel(level);
@@ -113,8 +97,7 @@ GameObject* BuildUnlockPopup(Transform* canvasRoot) {
 }
 
 GameObject* BuildMergeRewardPopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Merge Reward Popup", {620, 760}, Theme::kSun);
-    frame.holder->SetActive(false);
+    PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Merge Reward Popup", {620, 760}, Theme::kSun);
     Transform* panel = frame.panel->GetTransform();
 
     UIMergeRewardManager::Parts parts;
@@ -126,8 +109,8 @@ GameObject* BuildMergeRewardPopup(Transform* canvasRoot) {
     Image* face = MakePanel(coin->GetTransform(), "Face", {0.5f, 0.5f}, {0, 0}, {190, 190}, Theme::kCoin);
     face->SetShape(ImageShape::Circle);
     face->SetBorder(Theme::kCoinEdge, 10);
-    parts.reward = MakeCaption(panel, "Reward", {0, 10}, {500, 50}, Theme::kBodySize);
-    parts.coins = MakeCaption(panel, "Coins", {0, -50}, {520, 72}, 56, Theme::kCoinEdge);
+    parts.reward = MakeCaption(panel, "Reward", Theme::kBodySize, Theme::kInk, {0, 10}, {500, 50});
+    parts.coins = MakeCaption(panel, "Coins", 56, Theme::kCoinEdge, {0, -50}, {520, 72});
 
     Button* ads =
         PopupKit::MakeTapButton(panel, "WatchAds", {0.5f, 0}, {-140, 250}, {260, 110}, Theme::kSky, [] {
@@ -145,11 +128,7 @@ GameObject* BuildMergeRewardPopup(Transform* canvasRoot) {
         });
     if (Text* label = PopupKit::ButtonLabel(collect)) label->SetTextKey("Text_label_tap_to_close");
 
-    auto* manager = frame.holder->AddComponent<MergeRewardManager>();
-    auto* view = frame.holder->AddComponent<UIMergeRewardManager>();
-    view->Bind(parts);
-    manager->SetView(view);
-    frame.holder->SetActive(true);
+    PopupKit::Attach<MergeRewardManager, UIMergeRewardManager>(frame, parts);
     BoardHooks& hooks = BoardHooks::Shared();
     hooks.MergeReward = [](double value, int unit) {
         if (MergeRewardManager* reward = MergeRewardManager::Instance()) reward->MergeReward(value, unit);
@@ -165,8 +144,7 @@ GameObject* BuildMergeRewardPopup(Transform* canvasRoot) {
 }
 
 GameObject* BuildSuperMergePopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Super Merge Popup", {640, 780}, Theme::kCoca);
-    frame.holder->SetActive(false);
+    PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Super Merge Popup", {640, 780}, Theme::kCoca);
     Transform* panel = frame.panel->GetTransform();
 
     UISuperMergeManager::Parts parts;
@@ -174,13 +152,13 @@ GameObject* BuildSuperMergePopup(Transform* canvasRoot) {
     parts.superMerge = frame.title;
     parts.left = MakeCarPicture(panel, "Left", {-160, 170}, {256, 192});
     parts.right = MakeCarPicture(panel, "Right", {160, 170}, {256, 192});
-    Text* plus = MakeCaption(panel, "Plus", {0, 170}, {80, 80}, 64, Theme::kInk);
+    Text* plus = MakeCaption(panel, "Plus", 64, Theme::kInk, {0, 170}, {80, 80});
     plus->SetText("+");
     GameObject* rays = MakeRays(panel, {0, -40}, 300);
     Image* star = MakePanel(rays->GetTransform(), "Star", {0.5f, 0.5f}, {0, 0}, {150, 150}, Theme::kSun);
     star->SetShape(ImageShape::Circle);
     star->SetBorder(Theme::kCoinEdge, 8);
-    Text* levels = MakeCaption(panel, "Levels", {0, -40}, {150, 90}, 52, Color::White());
+    Text* levels = MakeCaption(panel, "Levels", 52, Color::White(), {0, -40}, {150, 90});
     levels->SetText("+2");
     levels->SetOutline(3, Theme::kInk.WithAlpha(0.7f));
     parts.icon = rays;
@@ -195,11 +173,7 @@ GameObject* BuildSuperMergePopup(Transform* canvasRoot) {
     });
     parts.free = PopupKit::ButtonLabel(free);
 
-    auto* manager = frame.holder->AddComponent<SuperMergeManager>();
-    auto* view = frame.holder->AddComponent<UISuperMergeManager>();
-    view->Bind(parts);
-    manager->SetView(view);
-    frame.holder->SetActive(true);
+    PopupKit::Attach<SuperMergeManager, UISuperMergeManager>(frame, parts);
     BoardHooks& hooks = BoardHooks::Shared();
     hooks.SuperMergeItemLevel = [](int level) {
         if (SuperMergeManager* superMerge = SuperMergeManager::Instance()) superMerge->MergeItemLevel(level);
@@ -211,8 +185,7 @@ GameObject* BuildSuperMergePopup(Transform* canvasRoot) {
 }
 
 GameObject* BuildBonusPopup(Transform* canvasRoot, GameObject* bonusCar) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Bonus Popup", {620, 760}, Theme::kSky);
-    frame.holder->SetActive(false);
+    PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Bonus Popup", {620, 760}, Theme::kSky);
     Transform* panel = frame.panel->GetTransform();
 
     UIBonusManager::Parts parts;
@@ -225,8 +198,8 @@ GameObject* BuildBonusPopup(Transform* canvasRoot, GameObject* bonusCar) {
     Image* tag = MakePanel(panel, "FreeTag", {0.5f, 0.5f}, {150, 240}, {150, 56}, Theme::kCoca, 28);
     tag->GetTransform()->SetLocalEulerAngles({0, 0, -12});
     parts.free =
-        MakeCaption(tag->GetTransform(), "Free", {0, 0}, {140, 50}, Theme::kBodySize, Color::White());
-    parts.amount = MakeCaption(panel, "Amount", {0, -40}, {520, 72}, 56, Theme::kInk);
+        MakeCaption(tag->GetTransform(), "Free", Theme::kBodySize, Color::White(), {0, 0}, {140, 50});
+    parts.amount = MakeCaption(panel, "Amount", 56, Theme::kInk, {0, -40}, {520, 72});
     PopupKit::MakeCloseButton(panel, [] {
         if (BonusManager* manager = BonusManager::Instance()) manager->DisableBonusManager();
     });

@@ -28,11 +28,8 @@ constexpr int kFlagColumns = 3;
 constexpr float kFlagsTop = 50;
 
 Text* RowLabel(Transform* panel, const char* name, float y) {
-    Text* label = MakeLabel(panel, name, "", Theme::kTitleSize, Theme::kInk, kCentre, {-100, y}, {280, 80});
-    label->SetFont(Theme::kFontBold);
+    Text* label = MakeCaption(panel, name, Theme::kTitleSize, Theme::kInk, {-100, y}, {280, 80});
     label->SetAlignment(TextAlign::Left);
-    label->SetOverflow(TextOverflow::ShrinkToFit);
-    label->SetRaycastTarget(false);
     return label;
 }
 
@@ -79,9 +76,7 @@ void ShowFlag(GameObject* target, const Picture& picture) {
 }  // namespace
 
 GameObject* BuildSettingsPopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Settings Popup", kSettingsSize, Theme::kSky);
-    // Inactive while its components are added, so their Awake sees the whole popup.
-    frame.holder->SetActive(false);
+    PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Settings Popup", kSettingsSize, Theme::kSky);
     Transform* panel = frame.panel->GetTransform();
     auto* view = frame.holder->AddComponent<UISettingManager>();
 
@@ -121,8 +116,7 @@ GameObject* BuildSettingsPopup(Transform* canvasRoot) {
 }
 
 GameObject* BuildLanguagePopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Language Popup", kLanguageSize, Theme::kSky);
-    frame.holder->SetActive(false);
+    PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Language Popup", kLanguageSize, Theme::kSky);
     Transform* panel = frame.panel->GetTransform();
     CloseButton(panel, [] {
         if (UILanguageManager* language = UILanguageManager::Instance()) language->Close();

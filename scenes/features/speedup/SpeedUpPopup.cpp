@@ -14,14 +14,6 @@
 namespace mm {
 namespace {
 
-Text* Caption(Transform* parent, const char* name, glm::vec2 position, glm::vec2 size, int fontSize,
-              const Color& color = Theme::kInk) {
-    Text* label = MakeLabel(parent, name, "", fontSize, color, {0.5f, 0.5f}, position, size);
-    label->SetFont(Theme::kFontBold);
-    label->SetOverflow(TextOverflow::ShrinkToFit);
-    return label;
-}
-
 // The popup's buttons play the tap sound in the manager, so they are plain buttons.
 template <class Method>
 Button* ManagerButton(Transform* panel, const char* name, glm::vec2 position, glm::vec2 size,
@@ -36,8 +28,7 @@ Button* ManagerButton(Transform* panel, const char* name, glm::vec2 position, gl
 }  // namespace
 
 GameObject* BuildSpeedUpPopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Speed Up Popup", {620, 880}, Theme::kSky);
-    frame.holder->SetActive(false);
+    PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Speed Up Popup", {620, 880}, Theme::kSky);
     Transform* panel = frame.panel->GetTransform();
 
     UISpeedUpManager::Parts parts;
@@ -55,23 +46,20 @@ GameObject* BuildSpeedUpPopup(Transform* canvasRoot) {
     disc->SetBorder(Theme::kSun, 8);
     MakeHudIcon(disc->GetTransform(), HudIcon::SpeedUp, {0, 0}, 120);
 
-    parts.descriptionAddSeconds = Caption(panel, "AddSeconds", {0, 80}, {540, 56}, Theme::kBodySize);
+    parts.descriptionAddSeconds =
+        MakeCaption(panel, "AddSeconds", Theme::kBodySize, Theme::kInk, {0, 80}, {540, 56});
     parts.imageProcessTime =
         PopupKit::MakeBar(panel, "ProcessTime", 0, Theme::kGrass, &parts.descriptionSpeedIn);
     parts.textProcessTime =
-        Caption(panel, "ProcessTimeText", {90, 0}, {280, 34}, Theme::kSmallSize, Color::White());
+        MakeCaption(panel, "ProcessTimeText", Theme::kSmallSize, Color::White(), {90, 0}, {280, 34});
     parts.textProcessTime->SetOutline(2, Theme::kInk.WithAlpha(0.7f));
     parts.textDescription =
-        Caption(panel, "Description", {0, -70}, {540, 44}, Theme::kSmallSize, Theme::kSky);
+        MakeCaption(panel, "Description", Theme::kSmallSize, Theme::kSky, {0, -70}, {540, 44});
 
     Button* ads = ManagerButton(panel, "FreeSpeedUp", {0, 250}, {460, 110}, Theme::kGrass,
                                 &SpeedUpManager::FreeSpeedUp);
     parts.labelWatchAds = PopupKit::ButtonLabel(ads);
-    Image* tag = MakePanel(ads->GetTransform(), "FreeTag", {0, 1}, {40, -6}, {120, 48}, Theme::kCoca, 24);
-    tag->SetBorder(Color::White(), 3);
-    tag->SetRaycastTarget(false);
-    parts.textFree =
-        Caption(tag->GetTransform(), "Free", {0, 0}, {110, 40}, Theme::kSmallSize, Color::White());
+    parts.textFree = PopupKit::MakeCornerTag(ads, "FreeTag", "Free", 40, 120);
 
     Button* diamonds = ManagerButton(panel, "BuySpeedUpDiamonds", {0, 110}, {460, 110}, Theme::kDiamond,
                                      &SpeedUpManager::BuySpeedUpDiamonds);
@@ -81,11 +69,7 @@ GameObject* BuildSpeedUpPopup(Transform* canvasRoot) {
     }
     MakeHudIcon(diamonds->GetTransform(), HudIcon::Diamond, {-40, 0}, 60);
 
-    auto* manager = frame.holder->AddComponent<SpeedUpManager>();
-    auto* view = frame.holder->AddComponent<UISpeedUpManager>();
-    view->Bind(parts);
-    manager->SetView(view);
-    frame.holder->SetActive(true);
+    PopupKit::Attach<SpeedUpManager, UISpeedUpManager>(frame, parts);
 
     BoardHooks::Shared().IsEnableSpeedUp = [] { return SpeedUpManager::IsEnableSpeedUp(); };
     if (UIGameManager* hud = UIGameManager::Instance()) {
@@ -103,7 +87,8 @@ GameObject* BuildSpeedUpHub(Transform* speedUpButton) {
         MakePanel(group->GetTransform(), "Pill", {0.5f, 0.5f}, {0, 0}, {120, 52}, Theme::kNight, 26);
     pill->SetBorder(Theme::kSun, 3);
     pill->SetRaycastTarget(false);
-    Text* time = Caption(group->GetTransform(), "Time", {0, 0}, {110, 44}, Theme::kSmallSize, Theme::kSun);
+    Text* time =
+        MakeCaption(group->GetTransform(), "Time", Theme::kSmallSize, Theme::kSun, {0, 0}, {110, 44});
     Transform* icon = speedUpButton->Find("Icon");
     auto* hub = speedUpButton->GetGameObject()->AddComponent<UISpeedUpHub>();
     hub->Bind(group->GetGameObject(), icon ? icon->GetGameObject() : nullptr, time);

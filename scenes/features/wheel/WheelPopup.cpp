@@ -26,15 +26,6 @@ constexpr float kSpeedRotation = 10;
 constexpr int kMaxRoundRotation = 3;
 constexpr Color kSectorColors[] = {Theme::kSky, Theme::kSun, Theme::kGrass, Theme::kCoca};
 
-Text* Caption(Transform* parent, const char* name, int size, const Color& color, glm::vec2 position,
-              glm::vec2 box) {
-    Text* text = MakeLabel(parent, name, "", size, color, kCentre, position, box);
-    text->SetFont(Theme::kFontBold);
-    text->SetOverflow(TextOverflow::ShrinkToFit);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
 Image* Disc(Transform* parent, const char* name, glm::vec2 position, float size, const Color& color) {
     Image* disc = MakePanel(parent, name, kCentre, position, {size, size}, color);
     disc->SetShape(ImageShape::Circle);
@@ -57,8 +48,8 @@ void Sector(Transform* wheel, int index, int count, UIWheelLucky::Parts& parts) 
     RectTransform* icon = MakeRect(wheel, "Icon", kCentre, kCentre, outward * kIconRadius, {110, 110});
     icon->GetTransform()->SetLocalEulerAngles({0, 0, -sector * (index + 0.5f)});
     parts._ImageIcons.push_back(icon->GetGameObject()->AddComponent<UIRewardPicture>());
-    Text* quantity =
-        Caption(wheel, "Quantity", Theme::kBodySize, Color::White(), outward * kQuantityRadius, {120, 48});
+    Text* quantity = MakeCaption(wheel, "Quantity", Theme::kBodySize, Color::White(),
+                                 outward * kQuantityRadius, {120, 48});
     quantity->SetOutline(3, Theme::kInk.WithAlpha(0.6f));
     quantity->GetTransform()->SetLocalEulerAngles({0, 0, -sector * (index + 0.5f)});
     parts._TextRenderer.push_back(quantity);
@@ -102,7 +93,7 @@ Button* RewardPopUp(Transform* root, UIWheelLucky::Parts& parts) {
         MakeRect(reward->GetTransform(), "Tap Close", kCentre, kCentre, {0, -170}, {520, 80});
     parts._TransformTapCloseReward = hint->GetTransform();
     parts._LabelTapClose =
-        Caption(hint->GetTransform(), "Label", Theme::kTitleSize, Color::White(), {0, 0}, {520, 80});
+        MakeCaption(hint->GetTransform(), "Label", Theme::kTitleSize, Color::White(), {0, 0}, {520, 80});
     parts._LabelTapClose->SetOutline(3, Theme::kInk.WithAlpha(0.6f));
     // Over everything else of the pop-up, so the picture does not swallow the tap.
     Image* area = MakeShade(reward->GetTransform(), "Tap Area");
@@ -118,9 +109,7 @@ Button* RewardPopUp(Transform* root, UIWheelLucky::Parts& parts) {
 }  // namespace
 
 GameObject* BuildWheelLuckyPopup(Transform* canvasRoot) {
-    PopupFrame frame = PopupKit::MakeFrame(canvasRoot, "Wheel Lucky Popup", kWheelPanelSize, Theme::kCoca);
-    // Inactive while its components are added, so their Awake sees the whole popup.
-    frame.holder->SetActive(false);
+    PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Wheel Lucky Popup", kWheelPanelSize, Theme::kCoca);
     Transform* panel = frame.panel->GetTransform();
     const int count = GameData::Current().WheelLucky.GetSize();
 
@@ -136,10 +125,11 @@ GameObject* BuildWheelLuckyPopup(Transform* canvasRoot) {
     Image* stock = MakePanel(panel, "Stock", kCentre, {-150, -250}, {260, 72}, Theme::kPanelEdge, 36);
     stock->SetRaycastTarget(false);
     parts._LabelFree =
-        Caption(stock->GetTransform(), "Free", Theme::kBodySize, Theme::kInk, {-50, 0}, {140, 60});
+        MakeCaption(stock->GetTransform(), "Free", Theme::kBodySize, Theme::kInk, {-50, 0}, {140, 60});
     parts._TextNumberSpin =
-        Caption(stock->GetTransform(), "Number", Theme::kBodySize, Theme::kCoca, {70, 0}, {100, 60});
-    parts._TextNextTime = Caption(panel, "Next Time", Theme::kBodySize, Theme::kInk, {150, -250}, {260, 60});
+        MakeCaption(stock->GetTransform(), "Number", Theme::kBodySize, Theme::kCoca, {70, 0}, {100, 60});
+    parts._TextNextTime =
+        MakeCaption(panel, "Next Time", Theme::kBodySize, Theme::kInk, {150, -250}, {260, 60});
 
     Button* spin = MakeButton(panel, "Spin", " ", kCentre, {0, -380}, {420, 120}, Theme::kGrass);
     spin->OnClick.Add([] {

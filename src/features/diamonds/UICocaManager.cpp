@@ -1,9 +1,9 @@
 #include "src/features/diamonds/UICocaManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "src/features/diamonds/CocaManager.h"
+#include "src/features/message/PopIn.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/sound/SoundManagerExtension.h"
 
@@ -20,11 +20,7 @@ void Press(const UICocaManager* view, void (CocaManager::*step)()) {
 
 void UICocaManager::EnableHud() {
     if (Transform* root = _Parts._TransformHud) root->GetGameObject()->SetActive(true);
-    if (Transform* panel = _Parts.Panel) {
-        Tweens::Kill(panel);
-        panel->SetLocalScale(glm::vec3(0));
-        Tweens::Scale(panel, 1.0f, kPopInSeconds).SetEase(Ease::OutBack);
-    }
+    PopIn::Play(_Parts.Panel, true, kPopInSeconds);
     RefreshLanguage();
 }
 

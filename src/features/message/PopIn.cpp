@@ -5,11 +5,11 @@
 
 namespace mm {
 
-void PopIn::Play(Transform* transform, bool isCompleteRunning) {
+void PopIn::Play(Transform* transform, bool isCompleteRunning, float duration) {
     if (!transform) return;
     if (isCompleteRunning) Tweens::Complete(transform);
     transform->SetLocalScale(glm::vec3(0));
-    Tweens::Scale(transform, 1.0f, kDuration).SetEase(Ease::OutBack);
+    Tweens::Scale(transform, 1.0f, duration).SetEase(Ease::OutBack);
 }
 
 }  // namespace mm

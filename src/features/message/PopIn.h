@@ -10,7 +10,7 @@ struct PopIn {
 
     // Finishes a scale animation still running on `transform` first (unless told not to), so a
     // popup reopened mid-animation starts again from nothing.
-    static void Play(Transform* transform, bool isCompleteRunning = true);
+    static void Play(Transform* transform, bool isCompleteRunning = true, float duration = kDuration);
 };
 
 }  // namespace mm

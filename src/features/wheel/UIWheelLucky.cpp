@@ -10,6 +10,7 @@
 #include "src/data/PlayerData.h"
 #include "src/data/WheelLuckyData.h"
 #include "src/features/bonus/UIRewardPicture.h"
+#include "src/features/message/PopIn.h"
 #include "src/features/wheel/WheelLuckyManager.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/sound/SoundManagerExtension.h"
@@ -47,11 +48,7 @@ void UIWheelLucky::EnableHud() {
     if (_Parts._TransformLuckyWheel && !IsReadyRotation)
         _AngleRotation = _Parts._TransformLuckyWheel->LocalEulerAngles();
     if (Transform* root = _Parts._TransformWheelLuckyHud) root->GetGameObject()->SetActive(true);
-    if (Transform* panel = _Parts.Panel) {
-        Tweens::Kill(panel);
-        panel->SetLocalScale(glm::vec3(0));
-        Tweens::Scale(panel, 1.0f, kPopInSeconds).SetEase(Ease::OutBack);
-    }
+    PopIn::Play(_Parts.Panel, true, kPopInSeconds);
     RefreshLanguage();
 }
 

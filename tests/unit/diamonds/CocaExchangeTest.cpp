@@ -68,7 +68,7 @@ TEST_F(CocaExchangeTest, StepsShowTheAmountInTheColourOfWhatTheCoinsCover) {
         PlayerData::Coins = k.coins;
         Build();
         Exchange->EnableHud();
-        Step(0.4f);
+        Seconds(0.4f);
         EXPECT_EQ(View->GetParts()._LabelMax->GetText(), "Max");
         for (const auto& step : k.steps) {
             SCOPED_TRACE(step.button ? step.button : "opening");
@@ -105,7 +105,7 @@ TEST_F(CocaExchangeTest, ConfirmTradesOnlyWhatTheCoinsCover) {
         PlayerData::Coins = k.coins;
         Build();
         Exchange->EnableHud();
-        Step(0.4f);
+        Seconds(0.4f);
         for (const char* step : k.steps) Tap(ButtonNamed(step));
         Tap(ButtonNamed("Exchange"));
         EXPECT_DOUBLE_EQ(Amount(PlayerData::Coins, PlayerData::CoinUnit), k.coinsAfter);

@@ -22,7 +22,7 @@ protected:
     }
     void Open() {
         Shop->EnableHud();
-        Step(0.4f);
+        Seconds(0.4f);
     }
     const UIDiamondManager::Parts& Parts() const { return View->GetParts(); }
     DiamondItemView* FreeRow() const { return Parts()._ItemViewFree; }
@@ -49,7 +49,7 @@ TEST_F(DiamondShopTest, TheFreeOfferLocksForTwoMinutesAfterItsAdvert) {
     EXPECT_TRUE(FreeRow()->IsLocked);
     EXPECT_TRUE(FreeRow()->GetParts()._TransformLock->GetGameObject()->ActiveSelf());
     Tap(Watch(FreeRow()));  // locked: no second advert
-    EXPECT_EQ(Ads->shown, 1);
+    EXPECT_EQ(Ads->rewardsShown, 1);
     Shop->DisableHud();
 
     // Reopened later: the lock follows the stored clock; the countdown only ticks while open.
@@ -117,7 +117,7 @@ TEST_F(DiamondShopTest, OffersWithoutACompletedAdvertGrantNothing) {
         Ads->isClosedEarly = k.isClosedEarly;
         Open();
         Tap(Watch(k.isRandomRow ? RandomRow() : FreeRow()));
-        Step(1);
+        Seconds(1);
         EXPECT_EQ(PlayerData::Diamonds, 7);
         EXPECT_EQ(PlayerData::_LastTimeWatchAdsForFreeDiamonds, Helper::GetDefaultUTCTimeString());
         EXPECT_FALSE(FreeRow()->IsLocked);

@@ -7,6 +7,7 @@
 #include "src/features/diamonds/DiamondManager.h"
 #include "src/features/wheel/UIWheelLucky.h"
 #include "src/features/wheel/WheelLuckyManager.h"
+#include "tests/harness/UiLook.h"
 
 namespace mm {
 namespace {
@@ -54,14 +55,8 @@ TEST_F(PopupFitTest, CardsFitTheSafeArea) {
         for (const auto& [name, open] : popups) {
             SCOPED_TRACE(name);
             Transform* panel = open();
-            Step(0.4f);
-            const RectTransform* rect = panel->GetGameObject()->GetComponent<RectTransform>();
-            const Rect safe = rect->GetCanvas()->SafeRect();
-            const Rect card = rect->CanvasRect();
-            EXPECT_GE(card.x, safe.x);
-            EXPECT_GE(card.y, safe.y);
-            EXPECT_LE(card.x + card.width, safe.x + safe.width);
-            EXPECT_LE(card.y + card.height, safe.y + safe.height);
+            Seconds(0.4f);
+            ExpectInsideSafeArea(panel->GetGameObject()->GetComponent<RectTransform>());
         }
     }
 }

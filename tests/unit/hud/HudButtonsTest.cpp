@@ -41,7 +41,7 @@ TEST_F(HudButtonsTest, EachFeatureButtonPlaysTheTapSoundAndOpensItsPopup) {
     for (const FeatureButton& b : kFeatureButtons) {
         SCOPED_TRACE(b.object);
         const int sounds = SoundsPlayed("tap_on_button");
-        TapOn(Find(b.object));
+        PressAndRelease(Find(b.object));
         EXPECT_EQ(_Opened[static_cast<size_t>(b.feature)], 1);
         EXPECT_EQ(SoundsPlayed("tap_on_button"), sounds + 1);
     }
@@ -53,7 +53,7 @@ TEST_F(HudButtonsTest, EachFeatureButtonPlaysTheTapSoundAndOpensItsPopup) {
 TEST_F(HudButtonsTest, AFeatureWhosePopupIsNotInTheSceneOpensNothing) {
     Boot();
     _Hud->Links().OpenFeature[static_cast<size_t>(HudFeature::WheelLucky)] = nullptr;
-    TapOn(Find("Wheel"));
+    PressAndRelease(Find("Wheel"));
     EXPECT_EQ(SoundsPlayed("tap_on_button"), 1);
     EXPECT_TRUE(_Log->Contains("WheelLucky is not in this scene"));
 }
@@ -62,15 +62,15 @@ TEST_F(HudButtonsTest, WhileInteractionIsOffFeatureButtonsAreSilentButTheTapBoxW
     Boot();
     ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::SetStateInteractUI, false);
     EXPECT_FALSE(_Hud->IsInteractReady());
-    for (const FeatureButton& b : kFeatureButtons) TapOn(Find(b.object));
-    TapOn(Find("Parking"));
-    TapOn(Find("Challenge"));
+    for (const FeatureButton& b : kFeatureButtons) PressAndRelease(Find(b.object));
+    PressAndRelease(Find("Parking"));
+    PressAndRelease(Find("Challenge"));
     EXPECT_EQ(_Opened, (std::array<int, kHudFeatureCount>{}));
     EXPECT_EQ(SoundsPlayed("tap_on_button"), 0);
     EXPECT_TRUE(Refs().ChallengeBtn.Get()->ActiveSelf());
 
     const float charge = _Hud->CurrentProcessTimeGetReward();
-    TapOn(Find("Tap Box"));
+    PressAndRelease(Find("Tap Box"));
     EXPECT_EQ(SoundsPlayed("tap_on_craft"), 1);
     EXPECT_NEAR(_Hud->CurrentProcessTimeGetReward(), charge - 1, 1e-4f);
 
@@ -78,7 +78,7 @@ TEST_F(HudButtonsTest, WhileInteractionIsOffFeatureButtonsAreSilentButTheTapBoxW
     ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::SetStateInteractUI, 1);
     EXPECT_FALSE(_Hud->IsInteractReady());
     ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::SetStateInteractUI, true);
-    TapOn(Find("Shop"));
+    PressAndRelease(Find("Shop"));
     EXPECT_EQ(_Opened[static_cast<size_t>(HudFeature::Shop)], 1);
 }
 
@@ -86,8 +86,8 @@ TEST_F(HudButtonsTest, TheChallengeButtonLeadsIntoThePathLevelAndHidesForTwoMinu
     std::vector<int> modes;
     Boot();
     _Hud->Links().OpenParkingCarMode = [&modes](int mode) { modes.push_back(mode); };
-    TapOn(Find("Parking"));
-    TapOn(Find("Challenge"));
+    PressAndRelease(Find("Parking"));
+    PressAndRelease(Find("Challenge"));
     EXPECT_EQ(modes, (std::vector<int>{1, 0}));
     GameObject* challenge = Refs().ChallengeBtn.Get();
     EXPECT_FALSE(challenge->ActiveSelf());

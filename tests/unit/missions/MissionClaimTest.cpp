@@ -48,15 +48,15 @@ TEST_F(MissionClaimTest, ClaimNeedsACompleteStageAndFromLevelThirteenAnAdvert) {
         Store(Id::GetBonus, 0, k.progress);
         PlayerData::Diamonds = 10;
         Build(k.level);
-        auto* ads = GameObject::Create("Ads")->AddComponent<FakeAds>();
+        FakeAds* ads = AddAds(nullptr, "Ads");
         ads->isRewardReady = k.isRewardReady;
         ads->isInterstitialReady = k.isInterstitialReady;
         View->EnableHud();
-        Step(0.3f);
+        Seconds(0.3f);
         ClaimRow(Id::GetBonus);
         EXPECT_EQ(PlayerData::Diamonds, k.isClaimed ? 13 : 10);
         EXPECT_EQ(PlayerData::GetMissionLevel(static_cast<int>(Id::GetBonus)), k.isClaimed ? 1 : 0);
-        EXPECT_EQ(ads->rewards, k.rewards);
+        EXPECT_EQ(ads->rewardsShown, k.rewards);
         EXPECT_EQ(ads->interstitials, k.interstitials);
         EXPECT_EQ(Message(), k.message);
         MissionItems* row = RowOf(Id::GetBonus);
@@ -129,7 +129,7 @@ TEST_F(MissionClaimTest, ClaimingTheLastStageRemovesTheMissionAndItsRow) {
     Build();
     const int shown = View->QuantityDailyQuest();
     View->EnableHud();
-    Step(0.3f);
+    Seconds(0.3f);
     ClaimRow(Id::GetBonus);
     EXPECT_EQ(PlayerData::GetMissionLevel(static_cast<int>(Id::GetBonus)), 3);
     EXPECT_EQ(Missions->GetMissionData(Id::GetBonus).MissionProperty.Level, -1);

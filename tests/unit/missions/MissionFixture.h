@@ -2,27 +2,11 @@
 // The mission popup built as the merge scene builds it, over the real tables and an in-memory
 // preference store, on a 720 x 1280 screen, with the UTC clock set to a chosen moment.
 
-#include "engine/core/BuildSettings.h"
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Input.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIInput.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/features/missions/MissionPopup.h"
-#include "src/ads/AdsManager.h"
-#include "src/data/GameData.h"
-#include "src/data/PlayerData.h"
 #include "src/features/message/MessageManager.h"
 #include "src/features/missions/MissionEventDispatcher.h"
 #include "src/features/missions/MissionItems.h"
@@ -32,12 +16,9 @@
 #include "src/features/missions/UIMissionReward.h"
 #include "src/pool/PoolManager.h"
 #include "src/settings/ApplicationLanguage.h"
-#include "src/shell/ActionEventDispatcher.h"
 #include "src/shell/DateTime.h"
 #include "src/shell/Helper.h"
-#include "src/startup/ApplicationManager.h"
-
-#include <gtest/gtest.h>
+#include "tests/harness/FeatureSceneTest.h"
 
 #include <chrono>
 #include <cmath>
@@ -46,41 +27,7 @@ namespace mm {
 
 using Id = MissionEnums::MissionId;
 
-// An ad controller with switchable readiness; both kinds complete as soon as they show.
-class FakeAds : public AdsManager {
-public:
-    bool isRewardReady = false;
-    bool isInterstitialReady = false;
-    int interstitials = 0;
-    int rewards = 0;
-
-    bool IsRewardVideoReady() override { return isRewardReady; }
-    bool IsInterstitialAdReady() override { return isInterstitialReady; }
-    void RegisterEvent(AdAction onCompleted, AdAction) override { _OnRewarded = std::move(onCompleted); }
-    void RegisterEventVideo(AdAction onCompleted, AdAction) override {
-        _OnCompleted = std::move(onCompleted);
-    }
-    void ShowRewardVideo() override {
-        ++rewards;
-        if (AdAction done = std::move(_OnRewarded)) done();
-    }
-    void ShowIntertitalsVideo() override {
-        ++interstitials;
-        if (AdAction done = std::move(_OnCompleted)) done();
-    }
-    void RefreshVideo() override {}
-    void RefreshRewardVideo() override {}
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void ShowMRecAds() override {}
-    void HideMRecAds() override {}
-
-private:
-    AdAction _OnCompleted;
-    AdAction _OnRewarded;
-};
-
-class MissionFixture : public ::testing::Test {
+class MissionFixture : public FeatureSceneTest {
 protected:
     // 2026-03-14, the day of every test unless it moves the clock.
     static constexpr int kYear = 2026, kMonth = 3, kDay = 14;
@@ -88,16 +35,7 @@ protected:
     static constexpr const char* kYesterday = "03/13/2026";
 
     void SetUp() override {
-        Reset();
-        static std::shared_ptr<const GameData> data = [] {
-            GameDataResult result = GameData::Load(MM_SOURCE_DIR "/assets/data");
-            EXPECT_TRUE(result.IsOk()) << result.Error;
-            return result.Data;
-        }();
-        GameData::SetCurrent(data);
-        PlayerPrefs::OpenInMemory();
-        PlayerPrefs::DeleteAll();
-        PlayerData::Load();
+        FeatureSceneTest::SetUp();
         ApplicationLanguage::Text_description_mission_merge = "Merge cars {0} times";
         ApplicationLanguage::Text_description_mission_get_bonus = "Collect {0} bonuses";
         ApplicationLanguage::Text_description_mission_upgrade_item = "Upgrade equipment {0} times";
@@ -107,24 +45,6 @@ protected:
         // Reset already today, so the stored progress stands.
         PlayerData::_LastTimeDailyQuest = kToday;
         PlayerData::SaveTimeDailyQuest();
-    }
-
-    void TearDown() override {
-        Reset();
-        PlayerPrefs::Close();
-    }
-
-    static void Reset() {
-        Runtime::Shutdown();
-        Routines::StopAll();
-        BuildSettings::Clear();
-        Tweens::KillAll();
-        Time::Reset();
-        UIInput::Reset();
-        Input::Reset();
-        Clock::SetOffset({});
-        Canvas::SetScreenSize({720, 1280});
-        Canvas::SetSafeAreaInsets({});
     }
 
     // The UTC clock reads this time of the test day.
@@ -143,29 +63,16 @@ protected:
 
     void Build(int level = 5) {
         PlayerData::Level = level;
-        Transform* managers = GameObject::Create("Managers")->GetTransform();
-        GameObject::Create("Action Event Dispatcher", managers)->AddComponent<ActionEventDispatcher>();
-        GameObject::Create("Application Manager", managers)->AddComponent<ApplicationManager>();
-        GameObject::Create("Pool Manager", managers)->AddComponent<PoolManager>();
-        GameObject::Create("Message Manager", managers)->AddComponent<MessageManager>();
+        Transform* managers = AddShellManagers();
+        AddManager<PoolManager>(managers, "Pool Manager");
+        AddManager<MessageManager>(managers, "Message Manager");
         Canvas* canvas = MakeCanvas("Canvas", 10);
         BuildMissionPopup(canvas->GetTransform());
         Missions = MissionManager::Instance();
         View = UIMissionManager::Instance();
         ASSERT_NE(Missions, nullptr);
         ASSERT_NE(View, nullptr);
-        Runtime::Step(1.0f / 60);
-    }
-
-    static void Step(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) Runtime::Step(1.0f / 60);
-    }
-
-    static void Tap(const Component* target) {
-        glm::vec2 at = target->GetComponent<RectTransform>()->ScreenPosition();
-        UIInput::Process({at, true, true, false});
-        UIInput::Process({at, false, false, true});
-        Runtime::Step(1.0f / 60);
+        Frames(1);
     }
 
     static void Report(Id id, int times = 1) {
@@ -179,15 +86,12 @@ protected:
     }
 
     static Button* ClaimButton(const MissionItems* row) {
-        for (Button* button : row->GetGameObject()->GetComponentsInChildren<Button>())
-            if (button->GetGameObject()->Name() == "Claim") return button;
-        return nullptr;
+        return FindNamed(row->GetGameObject(), "Claim", false);
     }
 
     static std::string Child(const Component* row, const char* name) {
-        for (Text* text : row->GetGameObject()->GetComponentsInChildren<Text>(true))
-            if (text->GetGameObject()->Name() == name) return text->GetText();
-        return "<none>";
+        const Text* text = FindNamed<Text>(row->GetGameObject(), name);
+        return text ? text->GetText() : "<none>";
     }
 
     static double Coins() { return PlayerData::Coins * std::pow(1000.0, PlayerData::CoinUnit); }

@@ -1,26 +1,15 @@
 // The popup as a dialog: opening, closing, the break tip, fitting the screen, and how it looks.
 
 #include "MissionFixture.h"
-#include "engine/core/Application.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UIRenderer.h"
-#include "tests/harness/OffscreenRenderer.h"
-
-#include <cstdio>
+#include "tests/harness/UiLook.h"
 
 namespace mm {
 namespace {
 
 class MissionPopupTest : public MissionFixture {
 protected:
-    Button* CloseButton() const {
-        for (Button* button : View->GetGameObject()->GetComponentsInChildren<Button>())
-            if (button->GetGameObject()->Name() == "Close") return button;
-        return nullptr;
-    }
+    Button* CloseButton() const { return FindNamed(View->GetGameObject(), "Close", false); }
     GameObject* Panel() const {
         return View->GetGameObject()->GetTransform()->Find("Root")->Find("Panel")->GetGameObject();
     }
@@ -33,7 +22,7 @@ TEST_F(MissionPopupTest, OpensAsTheDialogAndClosesWithTheButton) {
     View->EnableHud();
     EXPECT_EQ(application->OpenDialog(), View);
     EXPECT_EQ(Panel()->GetTransform()->LocalScale().x, 0);
-    Step(0.4f);
+    Seconds(0.4f);
     EXPECT_FLOAT_EQ(Panel()->GetTransform()->LocalScale().x, 1);
     EXPECT_EQ(Child(RowOf(Id::Merge), "Description"), "Merge cars 10 times");
     EXPECT_EQ(Child(RowOf(Id::TapOnBox), "Description"), "Tap 10 times");
@@ -90,14 +79,8 @@ TEST_F(MissionPopupTest, PanelFitsTheDesignedAndNotchedScreens) {
         Canvas::SetSafeAreaInsets(k.insets);
         Build();
         View->EnableHud();
-        Step(0.4f);
-        const RectTransform* panel = Panel()->GetComponent<RectTransform>();
-        const Rect safe = panel->GetCanvas()->SafeRect();
-        const Rect rect = panel->CanvasRect();
-        EXPECT_GE(rect.y, safe.y);
-        EXPECT_LE(rect.y + rect.height, safe.y + safe.height);
-        EXPECT_GE(rect.x, safe.x);
-        EXPECT_LE(rect.x + rect.width, safe.x + safe.width);
+        Seconds(0.4f);
+        const Rect rect = ExpectInsideSafeArea(Panel()->GetComponent<RectTransform>());
         for (const Ref<MissionItems>& row : View->DailyMissionItems()) {
             const Rect r = row->GetComponent<RectTransform>()->CanvasRect();
             EXPECT_GE(r.y, rect.y);  // every row inside the card
@@ -108,17 +91,15 @@ TEST_F(MissionPopupTest, PanelFitsTheDesignedAndNotchedScreens) {
 
 TEST_F(MissionPopupTest, OpenMissionPicture) {
     if (!mm::OpenOffscreenRenderer()) GTEST_SKIP() << "no OpenGL ES";
-    Application::SetAssetsPath(MM_ASSET_DIR);
-    UIRenderer::Install();
+    UiPictures pictures;
     Store(Id::Merge, 0, 10);
     Store(Id::GetBonus, 1, 2);
     Store(Id::BuyItem, 0, 4);
     Store(Id::TapOnItem, 1, 7);
     Build();
     View->EnableHud();
-    Step(0.4f);
-    const std::string path = testing::TempDir() + "/missions_open.png";
-    const bool isSaved = RenderSystem::SaveScreenshot(path);
+    Seconds(0.4f);
+    const std::optional<Bitmap> shot = SavePicture("missions_open");
 
     for (const MissionData& table : GameData::Current().DailyQuest)
         Store(table.GetId(), static_cast<int>(table._MissionProperties.size()), 0);
@@ -128,14 +109,9 @@ TEST_F(MissionPopupTest, OpenMissionPicture) {
     View->InitDailyMission();
     View->RefreshOutOfDailyQuest();
     View->EnableHud();
-    Step(0.4f);
-    RenderSystem::SaveScreenshot(testing::TempDir() + "/missions_all_done.png");
-    std::optional<Bitmap> shot = Bitmap::LoadPng(path);
-    UIRenderer::Uninstall();
-    RenderSystem::Shutdown();
-    ASSERT_TRUE(isSaved);
+    Seconds(0.4f);
+    SavePicture("missions_all_done");
     ASSERT_TRUE(shot);
-    std::printf("mission pictures: %s and beside it\n", path.c_str());
     // The ribbon's green near the top of the card.
     const Color ribbon = shot->Pixel(360, 1280 - (640 + 490 - 58));
     EXPECT_GT(ribbon.g, ribbon.r);

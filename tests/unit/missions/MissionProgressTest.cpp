@@ -146,12 +146,12 @@ TEST_F(MissionProgressTest, WithNoDailyQuestLeftTheNoticeCountsDownAndMidnightBr
     ASSERT_NE(countdown, nullptr);
     EXPECT_TRUE(countdown->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(countdown->GetText(), "00:00:03");
-    Step(1.05f);
+    Seconds(1.05f);
     EXPECT_EQ(countdown->GetText(), "00:00:02");
 
     SetClock(0, 0, 1);  // the next date; the count reaches 0 two seconds later
     Clock::Advance(std::chrono::hours(24));
-    Step(3.1f);
+    Seconds(3.1f);
     EXPECT_FALSE(Missions->IsUpdateTime());
     EXPECT_EQ(View->QuantityDailyQuest(), static_cast<int>(GameData::Current().DailyQuest.size()));
     EXPECT_FALSE(View->IsEnableNoticeOutOfDailyQuest);

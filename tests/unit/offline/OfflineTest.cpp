@@ -128,7 +128,7 @@ TEST_F(OfflineTest, AFailedAdvertisementLeavesTheSingleAmountOnOffer) {
         SCOPED_TRACE(c.name);
         SetUp();
         offline->SetOfflineData(&table);
-        if (c.hasAds) AddAds()->isRewarding = false;
+        if (c.hasAds) AddAds()->isClosedEarly = true;
         Away(seconds(1800));
         offline->EnableOfflineProfit(10, 0);
         view->WatchAdsForX2();

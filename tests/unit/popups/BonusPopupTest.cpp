@@ -82,7 +82,7 @@ TEST_F(BonusPopupTest, WithoutARewardedAdvertisementTheOfferGrantsNothingAndStay
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeAds* ads = c.hasController ? AddAds() : nullptr;
-        if (ads) ads->isReady = c.isReady, ads->isRewarding = c.isRewarding;
+        if (ads) ads->isRewardReady = c.isReady, ads->isClosedEarly = !c.isRewarding;
         Frames(1);
         LogCapture log;
         const std::string stamp = PlayerData::_LastTimeAppearBonusReward;
@@ -112,7 +112,7 @@ TEST_F(BonusPopupTest, WatchedAdvertisementGrantsTheBonusOnceAndTheSameKindComes
     const int diamonds = PlayerData::Diamonds;
     Bonus()->EnableBonusManager();
     Find<UIBonusManager>()->WatchAdsForReward();
-    EXPECT_EQ(ads->shown, 1);
+    EXPECT_EQ(ads->rewardsShown, 1);
     EXPECT_EQ(PlayerData::Diamonds, diamonds + quantity);
     EXPECT_FALSE(Find<UIBonusManager>()->IsOpen());
     EXPECT_FALSE(app->IsDialogEnable);

@@ -2,15 +2,8 @@
 // a notched one.
 
 #include "SettingsFixture.h"
-#include "engine/core/Application.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UIRenderer.h"
 #include "src/shell/Contains.h"
-#include "tests/harness/OffscreenRenderer.h"
-
-#include <cstdio>
+#include "tests/harness/UiLook.h"
 
 namespace mm {
 namespace {
@@ -19,28 +12,21 @@ class SettingsPictureTest : public SettingsFixture {};
 
 TEST_F(SettingsPictureTest, SettingsAndLanguagePopups) {
     if (!mm::OpenOffscreenRenderer()) GTEST_SKIP() << "no OpenGL ES";
-    Application::SetAssetsPath(MM_ASSET_DIR);
-    UIRenderer::Install();
+    UiPictures pictures;
     Contains::SetIsMusicOn(false);
     Build("fr");
     Settings->EnableHud();
-    Step(0.4f);
-    const std::string settings = testing::TempDir() + "/settings_open.png";
-    const bool isSaved = RenderSystem::SaveScreenshot(settings);
+    Seconds(0.4f);
+    const std::optional<Bitmap> shot = SavePicture("settings_open");
     Language->EnableHud();
-    Step(0.4f);
-    RenderSystem::SaveScreenshot(testing::TempDir() + "/language_open.png");
+    Seconds(0.4f);
+    SavePicture("language_open");
     // A notch: the popups keep clear of the top 90 pixels.
     Canvas::SetSafeAreaInsets({.top = 90});
     Settings->EnableHud();
-    Step(0.4f);
-    RenderSystem::SaveScreenshot(testing::TempDir() + "/settings_notch.png");
-    std::optional<Bitmap> shot = Bitmap::LoadPng(settings);
-    UIRenderer::Uninstall();
-    RenderSystem::Shutdown();
-    ASSERT_TRUE(isSaved);
+    Seconds(0.4f);
+    SavePicture("settings_notch");
     ASSERT_TRUE(shot);
-    std::printf("settings pictures: %s and beside it\n", settings.c_str());
     // The sound switch's track is green (on), the music switch's grey (off); their rows 110
     // above and 40 below the middle, the tracks 150 right of it.
     const Color sound = shot->Pixel(360 + 150 - 60, 640 - 110);

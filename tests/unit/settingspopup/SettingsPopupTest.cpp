@@ -18,7 +18,7 @@ protected:
     template <class Popup>
     static void Open(Popup* popup) {
         popup->EnableHud();
-        Step(0.3f);
+        Seconds(0.3f);
     }
 };
 
@@ -69,14 +69,14 @@ TEST_F(SettingsPopupTest, SwitchesFlipStoreAndSlideTheKnob) {
         EXPECT_FALSE(c.isOn());
         EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), 0);
         EXPECT_GT(KnobX(c.name), -kKnobEnd);  // still on its way
-        Step(0.15f);
+        Seconds(0.15f);
         EXPECT_FLOAT_EQ(KnobX(c.name), -kKnobEnd);
         // Pressed again mid-slide: each press finishes the slide before; the last ends at the right.
         Tap(FindNamed(c.name));
         Tap(FindNamed(c.name));
         Tap(FindNamed(c.name));
         EXPECT_TRUE(c.isOn());
-        Step(0.15f);
+        Seconds(0.15f);
         EXPECT_FLOAT_EQ(KnobX(c.name), kKnobEnd);
     }
 }

@@ -36,7 +36,7 @@ TEST_F(ShopBoardTest, EachPurchaseDropsABoxUntilTheBoardIsFull) {
         EXPECT_EQ(FreeCells(), free - bought);
         EXPECT_EQ(pebble->NumberTimeBuy(), bought);
     }
-    Step(2);  // the boxes land and open
+    Seconds(2);  // the boxes land and open
     EXPECT_EQ(CarsOfLevel(1), free);
 
     const double coins = PlayerData::Coins;

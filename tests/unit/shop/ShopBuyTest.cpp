@@ -119,7 +119,7 @@ TEST_F(ShopBuyTest, AdvertRowsAreGrantedOnlyByACompletedAdvert) {
         SCOPED_TRACE(k.name);
         Reset();
         Build();
-        auto* ads = GameObject::Create("Ads")->AddComponent<FakeAds>();
+        FakeAds* ads = AddAds(nullptr, "Ads");
         ads->isRewardReady = k.isRewardReady;
         UIItemView* row = View->GetParts().ItemViews[0];
         row->Init(1, "Pebble", 0.5f, 0.5f, CurrencyEnums::CurrencyId::Ads);

@@ -2,11 +2,7 @@
 // five reused rows, the interstitial pacing on closing, and how it looks.
 
 #include "ShopFixture.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UIRenderer.h"
-#include "tests/harness/OffscreenRenderer.h"
+#include "tests/harness/UiLook.h"
 
 #include <set>
 
@@ -21,11 +17,7 @@ struct OtherDialog : IDialog {
 
 class ShopPopupTest : public ShopFixture {
 protected:
-    Button* FindButton(const char* name) const {
-        for (Button* button : View->GetParts().Hub->GetComponentsInChildren<Button>())
-            if (button->GetGameObject()->Name() == name) return button;
-        return nullptr;
-    }
+    Button* FindButton(const char* name) const { return FindNamed(View->GetParts().Hub, name, false); }
 };
 
 TEST_F(ShopPopupTest, OpensAsTheOneDialogAndPopsIn) {
@@ -37,7 +29,7 @@ TEST_F(ShopPopupTest, OpensAsTheOneDialogAndPopsIn) {
     EXPECT_EQ(application->OpenDialog(), Shop);
     EXPECT_TRUE(View->IsReady());
     EXPECT_EQ(View->GetParts().Panel->LocalScale().x, 0);
-    Step(0.4f);
+    Seconds(0.4f);
     EXPECT_FLOAT_EQ(View->GetParts().Panel->LocalScale().x, 1);  // the designed screen has room
     EXPECT_EQ(View->GetParts().LabelShop->GetText(), "Car Shop");
 
@@ -72,14 +64,7 @@ TEST_F(ShopPopupTest, PanelFitsTheDesignedAndNotchedScreens) {
         Canvas::SetSafeAreaInsets(k.insets);
         Build();
         Open();
-        const Canvas* canvas = View->GetParts().Hub->GetComponent<RectTransform>()->GetCanvas();
-        const Rect safe = canvas->SafeRect();
-        const Rect panel =
-            View->GetParts().Panel->GetGameObject()->GetComponent<RectTransform>()->CanvasRect();
-        EXPECT_GE(panel.x, safe.x);
-        EXPECT_GE(panel.y, safe.y);
-        EXPECT_LE(panel.x + panel.width, safe.x + safe.width);
-        EXPECT_LE(panel.y + panel.height, safe.y + safe.height);
+        ExpectInsideSafeArea(View->GetParts().Panel->GetGameObject()->GetComponent<RectTransform>());
     }
 }
 
@@ -162,7 +147,8 @@ TEST_F(ShopPopupTest, FiveRowsShowEveryCarAsTheListScrolls) {
 
 TEST_F(ShopPopupTest, ClosingShowsAnInterstitialNowAndThen) {
     Build();
-    auto* ads = GameObject::Create("Ads")->AddComponent<FakeAds>();
+    FakeAds* ads = AddAds(nullptr, "Ads");
+    ads->isRewardReady = false;
     struct Closing {
         float wait;  // seconds of game time before the closing
         int count;   // the pacing counter after it
@@ -179,7 +165,7 @@ TEST_F(ShopPopupTest, ClosingShowsAnInterstitialNowAndThen) {
     int step = 0;
     for (const Closing& k : closings) {
         SCOPED_TRACE(step++);
-        Step(k.wait);
+        Seconds(k.wait);
         Shop->EnableShop();
         View->Close();
         EXPECT_EQ(Contains::NumberTimeOpenShop, k.count);
@@ -192,8 +178,7 @@ TEST_F(ShopPopupTest, ClosingShowsAnInterstitialNowAndThen) {
 
 TEST_F(ShopPopupTest, OpenShopPicture) {
     if (!mm::OpenOffscreenRenderer()) GTEST_SKIP() << "no OpenGL ES";
-    Application::SetAssetsPath(MM_ASSET_DIR);
-    UIRenderer::Install();
+    UiPictures pictures;
     PlayerData::LastLevelUnlocked = 6;
     PlayerData::Coins = 900;
     PlayerData::Diamonds = 6;
@@ -203,19 +188,13 @@ TEST_F(ShopPopupTest, OpenShopPicture) {
 
     // The shop as it opens, further down the list (diamond prices, hidden prices, silhouettes)
     // and the equipment tab.
-    const std::string path = testing::TempDir() + "/shop_open.png";
-    const bool isSaved = RenderSystem::SaveScreenshot(path);
+    const std::optional<Bitmap> shot = SavePicture("shop_open");
     ScrollItemsTo(3);
-    RenderSystem::SaveScreenshot(testing::TempDir() + "/shop_scrolled.png");
+    SavePicture("shop_scrolled");
     View->EnableTabOther();
     Runtime::Step(1.0f / 60);
-    RenderSystem::SaveScreenshot(testing::TempDir() + "/shop_equipment.png");
-    std::optional<Bitmap> shot = Bitmap::LoadPng(path);
-    UIRenderer::Uninstall();
-    RenderSystem::Shutdown();
-    ASSERT_TRUE(isSaved);
+    SavePicture("shop_equipment");
     ASSERT_TRUE(shot);
-    std::printf("shop pictures: %s and beside it\n", path.c_str());
     // The header's sky blue at the top, the panel's white-blue body in the middle.
     const Color header = shot->Pixel(360, 1280 - (640 + 15 + 420 - 40));
     EXPECT_NEAR(header.b, 0.9f, 0.05f);

@@ -121,7 +121,7 @@ TEST_F(SpeedUpTest, AFreeBoostNeedsACompletedAdvertisement) {
         SCOPED_TRACE(c.name);
         SetUp();
         SpeedUpManager* speedUp = Build();
-        if (c.hasAds) AddAds()->isRewarding = c.isRewarding;
+        if (c.hasAds) AddAds()->isClosedEarly = !c.isRewarding;
         speedUp->EnableHud();
         speedUp->FreeSpeedUp();
         EXPECT_EQ(PlayerData::TotalTimeSpeedUp, c.seconds);

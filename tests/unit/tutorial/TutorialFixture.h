@@ -2,35 +2,16 @@
 // A merge scene reduced to what the tutorial talks to: the shell's managers, the board, the HUD
 // and the tutorial as the game builds them. The lock events on the bus are recorded in order.
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Input.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIInput.h"
 #include "scenes/features/hud/HudScene.h"
 #include "scenes/features/tutorial/TutorialScene.h"
 #include "src/board/BoardBuilder.h"
-#include "src/board/BoardHooks.h"
-#include "src/board/GameManager.h"
 #include "src/board/GameMovingManager.h"
-#include "src/data/GameData.h"
-#include "src/data/PlayerData.h"
-#include "src/features/message/MessageManager.h"
-#include "src/pool/PoolManager.h"
 #include "src/shell/ActionManagerExtension.h"
-#include "src/shell/TimeManager.h"
-#include "src/sound/SoundManager.h"
-#include "src/startup/ApplicationManager.h"
 #include "src/tutorial/TutorialManagerExtension.h"
-
-#include <gtest/gtest.h>
+#include "tests/harness/BoardSceneTest.h"
 
 #include <memory>
 #include <string>
@@ -38,49 +19,26 @@
 
 namespace mm {
 
-class TutorialFixture : public ::testing::Test {
+class TutorialFixture : public BoardSceneTest {
 protected:
     using Id = TutorialEnums::TutorialId;
-    static constexpr float kFrame = 1.0f / 60;
     static constexpr glm::vec2 kTapPixel{360, 200};
 
     void SetUp() override {
-        Reset();
-        PlayerPrefs::OpenInMemory();
-        static const std::shared_ptr<const GameData> data = GameData::Load(MM_SOURCE_DIR "/assets/data").Data;
-        ASSERT_TRUE(data);
-        GameData::SetCurrent(data);
-        PlayerData::Load();
+        BoardSceneTest::SetUp();
         Random::Seed(5);
-        Input::Reset();
         Input::Install();
         _Log = std::make_unique<LogCapture>();
     }
     void TearDown() override {
         _Log.reset();
-        Reset();
-        Input::Reset();
-        PlayerPrefs::Close();
-    }
-    static void Reset() {
-        Runtime::Shutdown();
-        Routines::StopAll();
-        Time::Reset();
-        UIInput::Reset();
-        BoardHooks::Reset();
-        Canvas::SetScreenSize({720, 1280});
-        Canvas::SetSafeAreaInsets({});
+        BoardSceneTest::TearDown();
     }
 
     // The scene, then its first frame. Without idle hints unless asked for.
     void Boot(bool isAutoTutorials = false, bool isWithHud = true) {
-        Transform* managers = GameObject::Create("Managers")->GetTransform();
-        GameObject::Create("Action Event Dispatcher", managers)->AddComponent<ActionEventDispatcher>();
-        GameObject::Create("Time Manager", managers)->AddComponent<TimeManager>();
-        _App = GameObject::Create("Application Manager", managers)->AddComponent<ApplicationManager>();
-        GameObject::Create("Message Manager", managers)->AddComponent<MessageManager>();
-        GameObject::Create("Sound Manager", managers)->AddComponent<SoundManager>();
-        GameObject::Create("Pool Manager", managers)->AddComponent<PoolManager>();
+        AddBoardManagers();
+        _App = ApplicationManager::Instance();
         _Board = BoardBuilder::Build().gameManager;
         _Board->SetScreenToWorld(
             [](glm::vec2 px) { return glm::vec3((px.x - 360) / 100, (640 - px.y) / 100, 0); });
@@ -104,11 +62,6 @@ protected:
                     this));
         }
     }
-
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) Runtime::Step(kFrame);
-    }
-    static void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
     // What the board and the HUD call.
     // A press and release of the finger, off the board's cars.
@@ -141,21 +94,9 @@ protected:
         Frames(70);
     }
 
-    void FillBoard() {
-        while (_Board->IsFreeIndexGrid()) _Board->SetRandomTouchBoxReward();
-        Seconds(1);
-    }
-
     RectTransform* Named(const std::string& name) const {
         Transform* found = FindIn(_Tutorial->GetTransform(), name);
         return found ? found->GetGameObject()->GetComponent<RectTransform>() : nullptr;
-    }
-    static Transform* FindIn(Transform* transform, const std::string& name) {
-        if (transform->GetGameObject()->Name() == name) return transform;
-        for (Transform* child : transform->Children()) {
-            if (Transform* found = FindIn(child, name)) return found;
-        }
-        return nullptr;
     }
     bool IsShown(const std::string& name) const {
         RectTransform* rect = Named(name);
@@ -172,7 +113,6 @@ protected:
 
     std::unique_ptr<LogCapture> _Log;
     ApplicationManager* _App = nullptr;
-    GameManager* _Board = nullptr;
     TutorialManager* _Tutorial = nullptr;
     std::vector<std::string> _Locks;
 };

@@ -26,7 +26,7 @@ protected:
     }
     void Open() {
         Wheel->EnableWheelLuckyManager();
-        Step(0.4f);
+        Seconds(0.4f);
     }
     const UIWheelLucky::Parts& Parts() const { return View->GetParts(); }
     Button* Spin() const { return FindNamed(Parts()._TransformWheelLuckyHud->GetGameObject(), "Spin"); }
@@ -36,7 +36,7 @@ protected:
     // Spins and lets the wheel turn, stop and the reward pop-up finish appearing.
     void SpinToReward() {
         Tap(Spin());
-        Step(4);
+        Seconds(4);
     }
 
     WheelLuckyManager* Wheel = nullptr;
@@ -92,7 +92,7 @@ TEST_F(WheelLuckyTest, SpinFromAFullStockToTheGrantedRewardAndTheRefill) {
     EXPECT_FALSE(IsCountdownShown());
 
     Tap(Spin());
-    EXPECT_EQ(Ads->shown, 1);
+    EXPECT_EQ(Ads->rewardsShown, 1);
     EXPECT_TRUE(Wheel->IsBusy);
     EXPECT_EQ(PlayerData::_LastNumberTurnSpin, 2);
     EXPECT_EQ(PlayerData::_LastTimeSpinLucky, Helper::GetUtcTimeString());
@@ -103,10 +103,10 @@ TEST_F(WheelLuckyTest, SpinFromAFullStockToTheGrantedRewardAndTheRefill) {
     // While the wheel turns and its reward waits, neither another spin nor closing happens.
     Tap(Spin());
     Wheel->DisableWheelLuckyManager();
-    EXPECT_EQ(Ads->shown, 1);
+    EXPECT_EQ(Ads->rewardsShown, 1);
     EXPECT_TRUE(Parts()._TransformWheelLuckyHud->GetGameObject()->ActiveSelf());
 
-    Step(3);
+    Seconds(3);
     ASSERT_TRUE(IsRewardShown());
     EXPECT_EQ(Parts()._SpriteReward->GetPicture(), GameData::Current().WheelLucky.GetIcon(Wheel->RewardId()));
     EXPECT_NEAR(
@@ -114,7 +114,7 @@ TEST_F(WheelLuckyTest, SpinFromAFullStockToTheGrantedRewardAndTheRefill) {
         std::fmod(Wheel->TargetAngle(GameData::Current().WheelLucky.GetIndexReward(Wheel->RewardId())),
                   360.0f),
         1e-3f);
-    Step(1.8f);
+    Seconds(1.8f);
     EXPECT_TRUE(Wheel->IsReadyToGetReward);
     const int diamonds = PlayerData::Diamonds;
     Tap(RewardPopUp());
@@ -141,13 +141,13 @@ TEST_F(WheelLuckyTest, TheRewardPopUpIgnoresTapsUntilItHasAppeared) {
     Build();
     Open();
     Tap(Spin());
-    Step(2.5f);  // stopped, pop-up still animating
+    Seconds(2.5f);  // stopped, pop-up still animating
     ASSERT_TRUE(IsRewardShown());
     EXPECT_FALSE(Wheel->IsReadyToGetReward);
     Tap(RewardPopUp());
     EXPECT_TRUE(IsRewardShown());
     EXPECT_TRUE(Wheel->IsBusy);
-    Step(2);
+    Seconds(2);
     Tap(RewardPopUp());
     Tap(RewardPopUp());  // a second tap grants nothing more
     EXPECT_FALSE(IsRewardShown());
@@ -181,8 +181,8 @@ TEST_F(WheelLuckyTest, NoSpinWithoutAHeldSpinOrACompletedAdvert) {
         Open();
         const std::string clock = PlayerData::_LastTimeSpinLucky;
         Tap(Spin());
-        Step(1);
-        EXPECT_EQ(Ads->shown, k.expectedShown);
+        Seconds(1);
+        EXPECT_EQ(Ads->rewardsShown, k.expectedShown);
         EXPECT_EQ(Ads->rewardRefreshes, k.expectedRefreshes);
         EXPECT_EQ(PlayerData::_LastNumberTurnSpin, k.stock);
         EXPECT_EQ(PlayerData::_LastTimeSpinLucky, clock);

@@ -47,7 +47,7 @@ TEST_F(WheelRewardTest, EachRewardReachesItsManager) {
         wheel->EnableWheelLuckyManager();
         wheel->DoSpinLuckyWheel();
         EXPECT_EQ(spins, 1);
-        Step(5);
+        Seconds(5);
         ASSERT_TRUE(wheel->IsReadyToGetReward);
         const int before = k.granted();
         wheel->TapToGetReward();
