@@ -29,6 +29,9 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& m
     cli.add_option("--start-scene", options.startScene,
                    "Scene the build opens first (the game still starts in Scene-Init)");
     cli.add_flag("--demo", options.isDemo, "Show the engine's demo scene instead of the game");
+    std::string ads = "house";
+    cli.add_option("--ads", ads, "Advertisements: 'house' shows the game's own cards, 'none' never fills")
+        ->check(CLI::IsMember({"house", "none"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -38,6 +41,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& m
         return std::nullopt;
     }
     if (*seedOption) options.seed = seed;
+    options.adNetwork = *AdServices::ParseChoice(ads);
     if (video == "none") options.isVideoNone = options.isHeadless = true;
     if (video == "offscreen") options.isHeadless = true;
     if (options.isHeadless && options.fixedDt == 0) options.fixedDt = 1.0f / 60;

@@ -1,6 +1,8 @@
 #pragma once
 // AppOptions: how the game runs — window or headless, fixed frame time, seed, folders, script.
 
+#include "engine/services/AdServices.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@ struct AppOptions {
     bool isPrefsInMemory = false;  // tests: no database file
     std::string startScene;        // the scene the build opens first (empty: build index 0)
     bool isDemo = false;           // the engine's demo scene instead of the game
+    AdNetworkChoice adNetwork = AdNetworkChoice::House;  // --ads house|none
 };
 
 // Parses the command line; on error or --help returns nullopt and fills `message`

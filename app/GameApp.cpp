@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/AdServices.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIInput.h"
@@ -72,6 +73,7 @@ bool GameApp::Boot(const AppOptions& options, std::string& error) {
     else if (!PlayerPrefs::Open(Application::PersistentDataPath() + "/prefs.db"))
         Log::Warning("[App] Saved data is kept in memory only");
     AudioDevice::Open();
+    AdServices::Use(options.adNetwork);
     if (!StartVideo(error)) return false;
 
     if (!options.scriptPath.empty()) {

@@ -1,6 +1,7 @@
 #include "scenes/shell/StartScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "scenes/features/ads/AdsScene.h"
 #include "scenes/shell/LoadingScreen.h"
 #include "src/startup/GameInstance.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 void BuildStartScene(const char* name) {
     BuildLoadingScreen();  // a second copy (coming back) gives way to the persistent one
+    BuildAdsController();  // once, with the first scene; it lives as long as the game
     GameObject::Create(name)->AddComponent<GameInstance>()->sceneID = SceneEnums::SceneID::SceneDev;
 }
 

@@ -42,6 +42,7 @@ bool GameHarness::Boot() {
     options.startScene = _Options.startScene;
     options.assetsDir = _Options.assetsDir;
     options.isDemo = _Options.isDemo;
+    options.adNetwork = _Options.adNetwork;
     _App = std::make_unique<GameApp>();
     _Error.clear();
     return _App->Boot(options, _Error);

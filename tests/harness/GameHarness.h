@@ -26,6 +26,8 @@ struct HarnessOptions {
     std::string startScene;  // the scene the build opens first (empty: build index 0)
     std::string assetsDir;   // empty: the build's assets
     bool isDemo = false;     // the engine's demo scene instead of the game
+    // No advertisement ever fills unless a test asks for the house cards.
+    AdNetworkChoice adNetwork = AdNetworkChoice::None;
 };
 
 class GameHarness {

@@ -12,6 +12,7 @@
 #include "src/data/PlayerData.h"
 #include "src/features/bonus/UIBonusManager.h"
 #include "src/features/hud/UIGameManager.h"
+#include "src/features/missions/MissionManagerExtension.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/shell/Helper.h"
 #include "src/startup/ApplicationManager.h"
@@ -189,6 +190,7 @@ void BonusManager::OnWatchAdsCompleted() {
     PlayerData::SaveLastTimeAppearBonusReward();
     RefreshAppearBonusReward();
     DisableBonusManager();
+    MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::GetBonus);
 }
 
 }  // namespace mm

@@ -9,6 +9,7 @@
 #include "src/board/GameManager.h"
 #include "src/data/PlayerData.h"
 #include "src/features/hud/UIGameManager.h"
+#include "src/features/missions/MissionManagerExtension.h"
 #include "src/features/shop/ShopManager.h"
 #include "src/features/shop/UICurrencyIcon.h"
 #include "src/features/shop/UIShopCarPicture.h"
@@ -187,6 +188,7 @@ void UIItemView::OnBuyCompleted() {
     if (GameManager* board = GameManager::Instance()) board->SetBoxReward(_Level);
     if (UIGameManager* hud = UIGameManager::Instance()) hud->UpdateTextCoins(true);
     if (ShopManager* shop = ShopManager::Instance()) shop->RefreshInteractItemView();
+    MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::BuyItem);
 }
 
 void UIItemView::OnIncreaseNumberTimeBuy() {

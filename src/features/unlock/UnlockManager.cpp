@@ -2,8 +2,10 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "src/ads/AdPolicy.h"
+#include "src/ads/RateGameScript.h"
 #include "src/board/GameManager.h"
 #include "src/data/GameData.h"
+#include "src/features/missions/MissionManagerExtension.h"
 #include "src/features/unlock/UIUnlockManager.h"
 #include "src/startup/ApplicationManager.h"
 
@@ -28,6 +30,7 @@ void UnlockManager::UnlockItemLevel(int level) {
         view->SetLevel(level);
     }
     PlayerPrefs::SetInt(AmmountCarStr, level);
+    MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::ReachItems, level);
 }
 
 void UnlockManager::EnableHud() {
@@ -40,8 +43,9 @@ void UnlockManager::DisableHud() {
     if (ApplicationManager* app = ApplicationManager::Instance()) app->UnSetDialog(this);
     if (UIUnlockManager* view = _UiUnlockManager.Get()) view->Close();
     if (GameManager* board = GameManager::Instance()) board->EnableTouch();
-    // The rest tip shows from here; the rating prompt has no manager in this game yet.
-    AdPolicy::OnUnlockClosed(this, PlayerPrefs::GetInt(AmmountCarStr, 0));
+    if (AdPolicy::OnUnlockClosed(this, PlayerPrefs::GetInt(AmmountCarStr, 0)) ==
+        AdPolicy::UnlockFollowUp::RatingPrompt)
+        if (RateGameScript* rating = RateGameScript::Instance()) rating->EnableHub();
 }
 
 }  // namespace mm
