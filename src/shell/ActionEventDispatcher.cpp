@@ -14,10 +14,7 @@ ActionEventDispatcher* ActionEventDispatcher::RegisterEvent(ActionEnums::ActionI
                                                             ActionCallback action) {
     if (!IsKnown(actionID)) return this;
     std::string key(ActionEnums::GetActionString(actionID));
-    auto found = _PoolEvent.find(key);
-    paramOut = found != _PoolEvent.end() ? found->second : Event<const std::any&>{};
-    paramOut += std::move(action);
-    _PoolEvent[key] = paramOut;
+    _PoolEvent.Add(key, std::move(action));
     Log::Info("[Action Manager] Register the new event with ID: {}", key);
     return this;
 }
@@ -26,15 +23,10 @@ ActionEventDispatcher* ActionEventDispatcher::RemoveEvent(ActionEnums::ActionID 
                                                           const ActionCallback& action) {
     if (!IsKnown(actionID)) return this;
     std::string key(ActionEnums::GetActionString(actionID));
-    auto found = _PoolEvent.find(key);
-    if (found == _PoolEvent.end()) {
+    if (_PoolEvent.Remove(key, action))
+        Log::Info("[Action Manager] Remove the event with ID: {}", key);
+    else
         Log::Info("[Action Manager] Not Found the event with ID: {}", key);
-        return this;
-    }
-    paramOut = found->second;
-    paramOut -= action;
-    found->second = paramOut;  // an emptied callback stays under its key until the next post
-    Log::Info("[Action Manager] Remove the event with ID: {}", key);
     return this;
 }
 
@@ -42,32 +34,22 @@ ActionEventDispatcher* ActionEventDispatcher::PostEvent(ActionEnums::ActionID ac
                                                         const std::any& param) {
     if (!IsKnown(actionID)) return this;
     std::string key(ActionEnums::GetActionString(actionID));
-    auto found = _PoolEvent.find(key);
-    if (found == _PoolEvent.end()) return this;
-    if (found->second.Empty()) {
-        _PoolEvent.erase(found);
-        return this;
-    }
-    // A copy, so callbacks may change the map (even erase this key) while they run.
-    Event<const std::any&> callback = found->second;
-    callback.Invoke(param);
-    Log::Info("[Action Manager] Post the event with ID: {}", key);
+    if (_PoolEvent.Post(key, param)) Log::Info("[Action Manager] Post the event with ID: {}", key);
     return this;
 }
 
 ActionEventDispatcher* ActionEventDispatcher::Clear() {
-    _PoolEvent.clear();
+    _PoolEvent.Clear();
     return this;
 }
 
 size_t ActionEventDispatcher::CountEvent(ActionEnums::ActionID actionID) const {
-    auto found = _PoolEvent.find(std::string(ActionEnums::GetActionString(actionID)));
-    return found == _PoolEvent.end() ? 0 : found->second.Count();
+    return _PoolEvent.Count(std::string(ActionEnums::GetActionString(actionID)));
 }
 
 bool ActionEventDispatcher::HasKey(ActionEnums::ActionID actionID) const {
     return ActionEnums::IsValid(actionID) &&
-           _PoolEvent.contains(std::string(ActionEnums::GetActionString(actionID)));
+           _PoolEvent.Has(std::string(ActionEnums::GetActionString(actionID)));
 }
 
 }  // namespace mm

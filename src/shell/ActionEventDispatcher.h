@@ -3,19 +3,15 @@
 // synchronously, in registration order, with the post's one optional argument. A post made
 // before anyone listens is lost. Game code goes through ActionManagerExtension.
 
-#include "engine/core/Delegate.h"
 #include "src/shell/ActionEnums.h"
+#include "src/shell/KeyedEvents.h"
 #include "src/shell/Singleton.h"
-
-#include <any>
-#include <string>
-#include <unordered_map>
 
 namespace mm {
 
 // Listeners keep the delegate they registered (or make it anew from the same object and
 // method) to remove it again.
-using ActionCallback = Delegate<void(const std::any&)>;
+using ActionCallback = KeyedEvents::Callback;
 
 class ActionEventDispatcher : public Singleton<ActionEventDispatcher> {
 public:
@@ -33,9 +29,7 @@ private:
     // Logs and refuses a value outside the id table.
     static bool IsKnown(ActionEnums::ActionID actionID);
 
-    std::unordered_map<std::string, Event<const std::any&>> _PoolEvent;
-    // Scratch slot: the key's callback is read into it, changed and stored back.
-    Event<const std::any&> paramOut;
+    KeyedEvents _PoolEvent;
 };
 
 }  // namespace mm

@@ -1,19 +1,15 @@
 #pragma once
-// MissionEventDispatcher: the mission bus, a twin of the action bus keyed by the mission key.
+// MissionEventDispatcher: the mission bus, stored like the action bus but keyed by the mission key.
 // Every mission id has the same (empty) key, so all listeners share one entry and any post runs
 // them all. Game code goes through MissionManagerExtension.
 
-#include "engine/core/Delegate.h"
 #include "src/data/MissionEnums.h"
+#include "src/shell/KeyedEvents.h"
 #include "src/shell/Singleton.h"
-
-#include <any>
-#include <string>
-#include <unordered_map>
 
 namespace mm {
 
-using MissionCallback = Delegate<void(const std::any&)>;
+using MissionCallback = KeyedEvents::Callback;
 
 class MissionEventDispatcher : public Singleton<MissionEventDispatcher> {
 public:
@@ -29,9 +25,7 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
-    std::unordered_map<std::string, Event<const std::any&>> _PoolEvent;
-    // Scratch slot: the key's callback is read into it, changed and stored back.
-    Event<const std::any&> paramOut;
+    KeyedEvents _PoolEvent;
 };
 
 }  // namespace mm
