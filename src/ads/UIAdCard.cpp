@@ -6,8 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-#include <fmt/format.h>
+#include "src/settings/StringExtensions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,13 +38,15 @@ void UIAdCard::ShowCard(const AdCard& card, std::function<void()> onCloseTapped)
 }
 
 std::string UIAdCard::CountdownText(const AdCard& card, const AdCardProgress& progress) {
-    if (progress.isRewardEarned) return "Reward earned!";
+    if (progress.isRewardEarned) return StringExtensions::Localize("Text_description_reward_earned");
     const bool isRewarded = card.rewardSeconds > 0;
     const float left =
         (isRewarded ? card.rewardSeconds : card.closableAfterSeconds) - progress.elapsedSeconds;
     if (left <= 0) return "";
     const int seconds = static_cast<int>(std::ceil(left));
-    return fmt::format("{} in {} s", isRewarded ? "Reward" : "Close", seconds);
+    return StringExtensions::WithNumber(
+        StringExtensions::Localize(isRewarded ? "Text_description_reward_in" : "Text_description_close_in"),
+        seconds);
 }
 
 void UIAdCard::UpdateCard(const AdCardProgress& progress) {

@@ -9,6 +9,8 @@ namespace mm {
 
 struct StringExtensions {
     static std::string Localize(std::string_view key);
+    // The text with its "{0}" replaced by the number; a text without the slot stays as it is.
+    static std::string WithNumber(std::string text, long long number);
 };
 
 }  // namespace mm

@@ -52,13 +52,15 @@ void BuildAdCard(Transform* parent) {
     Transform* panel = card->GetTransform();
 
     Image* tag = MakePanel(panel, "Tag", {0, 1}, {80, -44}, {110, 44}, Theme::kSky, 22);
-    MakeCardText(tag->GetTransform(), "Label", "AD", Theme::kSmallSize, Color::White(), {0, 0}, {100, 40});
-    MakeCardText(panel, "Headline", "Park like a pro!", 56, Theme::kInk, {0, 330}, {540, 90});
-    MakeCardText(panel, "Body", "Swipe the cars out of the jam in the parking puzzle.", Theme::kBodySize,
-                 Theme::kInk, {0, 250}, {540, 80});
+    MakeCardText(tag->GetTransform(), "Label", "", Theme::kSmallSize, Color::White(), {0, 0}, {100, 40})
+        ->SetTextKey("Text_label_ad");
+    MakeCardText(panel, "Headline", "", 56, Theme::kInk, {0, 330}, {540, 90})
+        ->SetTextKey("Text_title_ad_parking");
+    MakeCardText(panel, "Body", "", Theme::kBodySize, Theme::kInk, {0, 250}, {540, 80})
+        ->SetTextKey("Text_description_ad_parking");
     RectTransform* car = MakeParkingLot(panel);
-    MakeCardText(panel, "Invitation", "Tap Parking on the merge screen to play", Theme::kBodySize,
-                 Theme::kSky, {0, -150}, {540, 60});
+    MakeCardText(panel, "Invitation", "", Theme::kBodySize, Theme::kSky, {0, -150}, {540, 60})
+        ->SetTextKey("Text_description_ad_invitation");
 
     Text* countdown =
         MakeCardText(panel, "Countdown", "", Theme::kTitleSize, Theme::kInk, {0, -260}, {540, 70});

@@ -193,7 +193,7 @@ UIGameManager* BuildHud(Transform* parent) {
     constexpr glm::vec2 kSide{112, 112};
     Button* parking = MakeFeatureButton(root, "Parking", HudIcon::Parking, kTopLeft, {72, -372}, kSide,
                                         Theme::kSky, &caption);
-    caption->SetText("Parking");
+    SetCaption(caption, "Text_label_parking", "Parking");
     refs._Text_ParkingLv = MakeBadge(parking->GetTransform(), kSide, Theme::kCoca);
     Bind(parking, hud, &UIGameManager::OpenParkingPuzzle);
     Button* challenge =
@@ -209,7 +209,7 @@ UIGameManager* BuildHud(Transform* parent) {
     Bind(wheel, hud, &UIGameManager::OpenWheelLucky);
     Button* mission =
         MakeFeatureButton(root, "Missions", HudIcon::Mission, kTopRight, {-72, -504}, kSide, kTeal, &caption);
-    caption->SetText("Missions");
+    SetCaption(caption, "Text_label_missions", "Missions");
     Bind(mission, hud, &UIGameManager::OpenMission);
 
     Button* equipment = MakeFeatureButton(root, "Equipment", HudIcon::Equipment, kTopRight, {-72, -636},

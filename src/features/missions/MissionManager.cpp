@@ -10,6 +10,7 @@
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/missions/MissionManagerExtension.h"
 #include "src/settings/ApplicationLanguage.h"
+#include "src/settings/StringExtensions.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/shell/Helper.h"
 
@@ -30,13 +31,6 @@ constexpr int kCashUnit = 1;
 // from the localisation.
 std::string InterfaceText(const std::string& text, std::string_view key) {
     return text.empty() ? Localization::Shared().Get(key) : text;
-}
-
-std::string FormatTarget(std::string text, int target) {
-    const std::string slot = "{0}";
-    if (auto at = text.find(slot); at != std::string::npos)
-        text.replace(at, slot.size(), std::to_string(target));
-    return text;
 }
 
 std::chrono::seconds SecondsSince(const DateTime& from, const DateTime& to) {
@@ -196,7 +190,7 @@ std::string MissionManager::GetDescription(Id id, const ::mm::MissionProperty& s
         default:
             return {};
     }
-    return FormatTarget(std::move(text), stage.QuantityTarget);
+    return StringExtensions::WithNumber(std::move(text), stage.QuantityTarget);
 }
 
 void MissionManager::RefreshSave() {

@@ -12,16 +12,7 @@
 #include <fmt/format.h>
 
 namespace mm {
-namespace {
-
-// Texts carry their number as "{0}".
-std::string WithNumber(std::string text, int number) {
-    const size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(number));
-    return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void UISpeedUpManager::Bind(const Parts& parts) {
     _TransformSpeedUpHud = parts.root;
@@ -43,7 +34,7 @@ void UISpeedUpManager::Init() {
     if (Text* text = _TextFree.Get()) text->SetText("Free");
     if (Text* text = _TextDiamonds.Get()) text->SetText(std::to_string(GameConfig::_DiamondBuySpeedUp));
     if (Text* text = _TextDescription.Get())
-        text->SetText(WithNumber("Add another {0} seconds", GameConfig::TimeSpeedUp));
+        text->SetText(StringExtensions::WithNumber("Add another {0} seconds", GameConfig::TimeSpeedUp));
 }
 
 void UISpeedUpManager::EnableHud() {
@@ -51,8 +42,8 @@ void UISpeedUpManager::EnableHud() {
     if (GameObject* panel = _Panel.Get()) PopIn::Play(panel->GetTransform());
     IsEnable = true;
     if (Text* text = _DescriptionAddSeconds.Get())
-        text->SetText(
-            WithNumber(StringExtensions::Localize("Text_description_add_seconds"), GameConfig::TimeSpeedUp));
+        text->SetText(StringExtensions::WithNumber(StringExtensions::Localize("Text_description_add_seconds"),
+                                                   GameConfig::TimeSpeedUp));
     if (Text* text = _LabelFree.Get()) text->SetTextKey("Text_label_free");
     if (Text* text = _LabelSpeedUp.Get()) text->SetTextKey("Text_label_speed_up");
     if (Text* text = _DescriptionSpeedIn.Get()) text->SetTextKey("Text_description_speed_in");
