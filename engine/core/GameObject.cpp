@@ -73,6 +73,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_GameObject = this;
     _Components.push_back(std::move(component));
+    Transform::NoteChange();  // a new component can change what the object is (a canvas, a rectangle)
     World::Register(raw);
     if (ActiveInHierarchy()) World::Activate(raw);
 }

@@ -16,6 +16,7 @@ Event<>& Runtime::Hooks(FramePhase phase) {
 
 void Runtime::Step(float unscaledDelta) {
     Time::Advance(unscaledDelta);
+    Transform::NoteChange();  // nothing derived from last frame's layout is trusted in this one
     Hooks(FramePhase::Input).Invoke();
     World::RunPendingStarts();
 

@@ -158,6 +158,7 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
 
 void Transform::MarkDirty() {
     ++_Version;
+    ++_ChangeStamp;
     _IsDirty = true;
     for (Transform* child : _Children) child->MarkDirty();
 }

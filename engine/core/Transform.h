@@ -71,6 +71,10 @@ public:
 
     // Bumped on every change of this transform or an ancestor; renderers use it to cache.
     uint64_t Version() const { return _Version; }
+    // Moves on with every change of any transform, and with anything else that layout derived
+    // from transforms depends on (NoteChange): caches keyed by it stay valid while it holds.
+    static uint64_t ChangeStamp() { return _ChangeStamp; }
+    static void NoteChange() { ++_ChangeStamp; }
 
     static glm::quat FromEuler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& q);
@@ -89,6 +93,7 @@ private:
     mutable glm::mat4 _World{1};
     mutable bool _IsDirty = true;
     uint64_t _Version = 0;
+    static inline uint64_t _ChangeStamp = 0;
 };
 
 }  // namespace mm

@@ -108,6 +108,7 @@ void World::DestroyNow(GameObject* root) {
     std::erase_if(w.behaviours, [](Component* c) { return c->_IsDestroyed; });
     std::erase_if(w.pendingStart, [](Component* c) { return c->_IsDestroyed; });
     std::erase_if(w.objects, [](const std::unique_ptr<GameObject>& o) { return o->_IsDestroyed; });
+    Transform::NoteChange();
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -121,6 +122,7 @@ void World::DestroyComponentNow(Component* c) {
     std::erase(w.pendingStart, c);
     auto& list = c->_GameObject->_Components;
     std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    Transform::NoteChange();  // the object may have lost its canvas or its rectangle
 }
 
 void World::FlushDestroyed() {

@@ -6,6 +6,7 @@
 // Canvas units have the origin at the lower-left corner and y up, like the render passes.
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Rect.h"
 
 #include <glm/glm.hpp>
@@ -25,30 +26,30 @@ struct EdgeInsets {
 class Canvas : public Component {
 public:
     // The window every screen-space canvas covers; the app sets it at start and on resize.
-    static void SetScreenSize(glm::vec2 pixels) { _ScreenSize = pixels; }
+    static void SetScreenSize(glm::vec2 pixels) { _ScreenSize = pixels, Transform::NoteChange(); }
     static glm::vec2 ScreenSize() { return _ScreenSize; }
     // The part of the window clear of notches and rounded corners.
-    static void SetSafeAreaInsets(const EdgeInsets& pixels) { _SafeArea = pixels; }
+    static void SetSafeAreaInsets(const EdgeInsets& pixels) { _SafeArea = pixels, Transform::NoteChange(); }
     static const EdgeInsets& SafeAreaInsets() { return _SafeArea; }
 
     // Enabled root canvases in drawing order: by sort order, then by order of enabling.
     static std::vector<Canvas*> All();
 
     CanvasRenderMode RenderMode() const { return _RenderMode; }
-    void SetRenderMode(CanvasRenderMode mode) { _RenderMode = mode; }
+    void SetRenderMode(CanvasRenderMode mode) { _RenderMode = mode, Transform::NoteChange(); }
     int SortOrder() const { return _SortOrder; }
     void SetSortOrder(int order) { _SortOrder = order; }
 
     glm::vec2 ReferenceResolution() const { return _ReferenceResolution; }
-    void SetReferenceResolution(glm::vec2 size) { _ReferenceResolution = size; }
+    void SetReferenceResolution(glm::vec2 size) { _ReferenceResolution = size, Transform::NoteChange(); }
     // 0 fits the reference width, 1 the reference height; values between blend the two.
     float MatchWidthOrHeight() const { return _Match; }
-    void SetMatchWidthOrHeight(float match) { _Match = glm::clamp(match, 0.f, 1.f); }
+    void SetMatchWidthOrHeight(float match) { _Match = glm::clamp(match, 0.f, 1.f), Transform::NoteChange(); }
 
     // World-space canvases: size in canvas units (the Transform's scale turns them into world
     // units) and the view-projection they are seen through: the one set, else the main
     // camera's, covering the whole screen.
-    void SetWorldSize(glm::vec2 size) { _WorldSize = size; }
+    void SetWorldSize(glm::vec2 size) { _WorldSize = size, Transform::NoteChange(); }
     void SetViewProjection(std::optional<glm::mat4> viewProjection) { _ViewProjection = viewProjection; }
     glm::mat4 ViewProjection() const;
 

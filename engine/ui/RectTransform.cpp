@@ -10,6 +10,7 @@
 namespace mm {
 
 void RectTransform::StretchToParent() {
+    Transform::NoteChange();
     _AnchorMin = glm::vec2(0);
     _AnchorMax = glm::vec2(1);
     _SizeDelta = glm::vec2(0);
@@ -23,48 +24,61 @@ Canvas* RectTransform::GetCanvas() const {
     return found;
 }
 
-bool RectTransform::IsCanvasRoot() const {
+const Canvas* RectTransform::RootCanvasOwned() const {
     const Canvas* canvas = GetComponent<Canvas>();
-    return canvas && canvas->IsRoot();
+    return canvas && canvas->IsRoot() ? canvas : nullptr;
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    if (IsCanvasRoot()) return nullptr;
+    if (RootCanvasOwned()) return nullptr;
     for (const Transform* t = GetTransform()->GetParent(); t; t = t->GetParent())
         if (RectTransform* rect = t->GetGameObject()->GetComponent<RectTransform>()) return rect;
     return nullptr;
 }
 
-Rect RectTransform::ParentLayoutRect(const RectTransform* parent) const {
-    if (_IsSafeArea && parent->IsCanvasRoot()) return parent->GetComponent<Canvas>()->SafeRect();
-    return parent->LocalRect();
+// Each level lays out in its parent's finished layout, so a chain of n rectangles costs n
+// steps (every graphic asks for its layout every frame).
+RectTransform::Layout RectTransform::ComputeLayout() const {
+    if (const Canvas* canvas = RootCanvasOwned()) return {canvas->CanvasRect(), glm::mat4(1), canvas};
+    const RectTransform* parent = ParentRect();
+    Layout layout;
+    glm::vec2 pivot = _AnchoredPosition;
+    glm::vec2 parentSize(0);
+    if (parent) {
+        const Layout& above = parent->CurrentLayout();
+        // A safe-area panel lays out inside its canvas's safe area instead of the whole canvas.
+        const Rect area = _IsSafeArea && above.ownCanvas ? above.ownCanvas->SafeRect() : above.local;
+        parentSize = area.Size();
+        pivot += area.Min() + glm::mix(_AnchorMin, _AnchorMax, _Pivot) * area.Size();
+        layout.toCanvas = above.toCanvas;
+    }
+    const glm::vec2 size = glm::max((_AnchorMax - _AnchorMin) * parentSize + _SizeDelta, glm::vec2(0));
+    layout.local = {-_Pivot.x * size.x, -_Pivot.y * size.y, size.x, size.y};
+
+    const Transform* t = GetTransform();
+    const glm::vec3 offset = t->LocalPosition();
+    glm::mat4 local = glm::translate(glm::mat4(1), glm::vec3(pivot + glm::vec2(offset), 0));
+    const float angle = t->LocalEulerAngles().z;
+    if (angle != 0) local = glm::rotate(local, glm::radians(angle), glm::vec3(0, 0, 1));
+    const glm::vec3 scale = t->LocalScale();
+    layout.toCanvas *= glm::scale(local, glm::vec3(scale.x, scale.y, 1));
+    return layout;
+}
+
+const RectTransform::Layout& RectTransform::CurrentLayout() const {
+    if (_LayoutStamp != Transform::ChangeStamp()) {
+        _Layout = ComputeLayout();
+        _LayoutStamp = Transform::ChangeStamp();
+    }
+    return _Layout;
 }
 
 Rect RectTransform::LocalRect() const {
-    if (IsCanvasRoot()) return GetComponent<Canvas>()->CanvasRect();
-    const RectTransform* parent = ParentRect();
-    glm::vec2 parentSize = parent ? ParentLayoutRect(parent).Size() : glm::vec2(0);
-    glm::vec2 size = glm::max((_AnchorMax - _AnchorMin) * parentSize + _SizeDelta, glm::vec2(0));
-    return {-_Pivot.x * size.x, -_Pivot.y * size.y, size.x, size.y};
+    return CurrentLayout().local;
 }
 
 glm::mat4 RectTransform::LocalToCanvas() const {
-    if (IsCanvasRoot()) return glm::mat4(1);
-    const RectTransform* parent = ParentRect();
-    glm::mat4 parentToCanvas(1);
-    glm::vec2 pivot = _AnchoredPosition;
-    if (parent) {
-        parentToCanvas = parent->LocalToCanvas();
-        Rect area = ParentLayoutRect(parent);
-        pivot += area.Min() + glm::mix(_AnchorMin, _AnchorMax, _Pivot) * area.Size();
-    }
-    const Transform* t = GetTransform();
-    glm::vec3 offset = t->LocalPosition();
-    glm::mat4 local = glm::translate(glm::mat4(1), glm::vec3(pivot + glm::vec2(offset), 0));
-    float angle = t->LocalEulerAngles().z;
-    if (angle != 0) local = glm::rotate(local, glm::radians(angle), glm::vec3(0, 0, 1));
-    glm::vec3 scale = t->LocalScale();
-    return parentToCanvas * glm::scale(local, glm::vec3(scale.x, scale.y, 1));
+    return CurrentLayout().toCanvas;
 }
 
 glm::vec2 RectTransform::CanvasToLocal(glm::vec2 canvasPoint) const {
@@ -72,8 +86,7 @@ glm::vec2 RectTransform::CanvasToLocal(glm::vec2 canvasPoint) const {
 }
 
 Rect RectTransform::CanvasRect() const {
-    Rect local = LocalRect();
-    glm::mat4 toCanvas = LocalToCanvas();
+    const auto& [local, toCanvas, ownCanvas] = CurrentLayout();
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (glm::vec2 corner :
          {local.Min(), local.Max(), glm::vec2(local.x, local.YMax()), glm::vec2(local.XMax(), local.y)}) {
@@ -85,11 +98,10 @@ Rect RectTransform::CanvasRect() const {
 }
 
 bool RectTransform::ContainsCanvasPoint(glm::vec2 canvasPoint) const {
-    glm::mat4 toCanvas = LocalToCanvas();
+    const auto& [rect, toCanvas, ownCanvas] = CurrentLayout();
     // A zero scale collapses the element: nothing to hit.
     if (glm::determinant(glm::mat2(toCanvas)) == 0) return false;
     glm::vec2 local(glm::inverse(toCanvas) * glm::vec4(canvasPoint, 0, 1));
-    Rect rect = LocalRect();
     return local.x >= rect.x && local.x <= rect.XMax() && local.y >= rect.y && local.y <= rect.YMax();
 }
 

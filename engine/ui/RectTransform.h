@@ -9,6 +9,7 @@
 // apply about the pivot. Canvas units: origin at the lower left, y up.
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Rect.h"
 
 #include <glm/glm.hpp>
@@ -21,21 +22,23 @@ class RectTransform : public Component {
 public:
     glm::vec2 AnchorMin() const { return _AnchorMin; }
     glm::vec2 AnchorMax() const { return _AnchorMax; }
-    void SetAnchorMin(glm::vec2 anchor) { _AnchorMin = anchor; }
-    void SetAnchorMax(glm::vec2 anchor) { _AnchorMax = anchor; }
-    void SetAnchors(glm::vec2 min, glm::vec2 max) { _AnchorMin = min, _AnchorMax = max; }
+    void SetAnchorMin(glm::vec2 anchor) { _AnchorMin = anchor, Transform::NoteChange(); }
+    void SetAnchorMax(glm::vec2 anchor) { _AnchorMax = anchor, Transform::NoteChange(); }
+    void SetAnchors(glm::vec2 min, glm::vec2 max) {
+        _AnchorMin = min, _AnchorMax = max, Transform::NoteChange();
+    }
     glm::vec2 Pivot() const { return _Pivot; }
-    void SetPivot(glm::vec2 pivot) { _Pivot = pivot; }
+    void SetPivot(glm::vec2 pivot) { _Pivot = pivot, Transform::NoteChange(); }
     glm::vec2 AnchoredPosition() const { return _AnchoredPosition; }
-    void SetAnchoredPosition(glm::vec2 position) { _AnchoredPosition = position; }
+    void SetAnchoredPosition(glm::vec2 position) { _AnchoredPosition = position, Transform::NoteChange(); }
     glm::vec2 SizeDelta() const { return _SizeDelta; }
-    void SetSizeDelta(glm::vec2 size) { _SizeDelta = size; }
+    void SetSizeDelta(glm::vec2 size) { _SizeDelta = size, Transform::NoteChange(); }
     // Anchors at the parent's corners, no size delta, no offset.
     void StretchToParent();
 
     // A panel directly under its canvas that lays out inside the canvas's safe area.
     bool IsSafeArea() const { return _IsSafeArea; }
-    void SetSafeArea(bool isSafeArea) { _IsSafeArea = isSafeArea; }
+    void SetSafeArea(bool isSafeArea) { _IsSafeArea = isSafeArea, Transform::NoteChange(); }
 
     // The root canvas this element belongs to (null outside a canvas).
     Canvas* GetCanvas() const;
@@ -57,10 +60,16 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
-    // The parent's rectangle in the parent's frame, as this element lays out in it.
-    Rect ParentLayoutRect(const RectTransform* parent) const;
-    // True for the rectangle owned by a root canvas.
-    bool IsCanvasRoot() const;
+    struct Layout {
+        Rect local;
+        glm::mat4 toCanvas{1};
+        const Canvas* ownCanvas = nullptr;  // set for the rectangle of a root canvas
+    };
+    // The layout, computed once per change stamp of the transforms.
+    const Layout& CurrentLayout() const;
+    Layout ComputeLayout() const;
+    // The root canvas on this element's own object, if any.
+    const Canvas* RootCanvasOwned() const;
 
     glm::vec2 _AnchorMin{0.5f};
     glm::vec2 _AnchorMax{0.5f};
@@ -68,6 +77,8 @@ private:
     glm::vec2 _AnchoredPosition{0};
     glm::vec2 _SizeDelta{100, 100};
     bool _IsSafeArea = false;
+    mutable Layout _Layout;
+    mutable uint64_t _LayoutStamp = ~uint64_t(0);
 };
 
 }  // namespace mm
