@@ -131,14 +131,14 @@ void World::FlushDestroyed() {
     for (int round = 0; round < 16; ++round) {
         std::vector<Component*> components;
         components.swap(w.componentDestroyQueue);
-        std::vector<GameObject*> due;
+        // Held by reference: destroying one due object can free another (its child).
+        std::vector<Ref<GameObject>> due;
         double now = Time::TimeSinceStart();
         std::vector<PendingDestroy> later;
         for (PendingDestroy& p : w.destroyQueue) {
-            GameObject* object = p.object.Get();
-            if (!object) continue;
+            if (!p.object.Get()) continue;
             if (p.atTime <= now + 1e-9)
-                due.push_back(object);
+                due.push_back(p.object);
             else
                 later.push_back(p);
         }
@@ -146,10 +146,10 @@ void World::FlushDestroyed() {
         if (components.empty() && due.empty()) return;
         for (Component* c : components)
             if (Object::IsAlive(c->InstanceId())) DestroyComponentNow(c);
-        for (GameObject* object : due) {
+        for (const Ref<GameObject>& ref : due) {
             // A parent destroyed earlier in this round already took its children along.
-            Ref<GameObject> alive(object);
-            if (alive && !object->_IsDestroyed) DestroyNow(object);
+            GameObject* object = ref.Get();
+            if (object && !object->_IsDestroyed) DestroyNow(object);
         }
     }
 }

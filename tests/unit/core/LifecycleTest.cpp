@@ -150,6 +150,22 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(World::Find("p"), nullptr);
 }
 
+TEST_F(LifecycleTest, ParentAndChildDestroyedInOneFrameAreTakenDownOnce) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c", parent->GetTransform());
+    parent->AddComponent<Recorder>("p");
+    child->AddComponent<Recorder>("c");
+    Frames(1);
+    g_Calls.clear();
+
+    // The parent's destruction frees the child before the child's own turn comes.
+    GameObject::Destroy(parent);
+    GameObject::Destroy(child);
+    Runtime::Step(0.0f);
+    EXPECT_EQ(std::count(g_Calls.begin(), g_Calls.end(), "c.OnDestroy"), 1);
+    EXPECT_EQ(World::Find("c"), nullptr);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
     GameObject* o = GameObject::Create("a");
     Ref<GameObject> ref(o);
