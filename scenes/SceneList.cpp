@@ -4,6 +4,7 @@
 #include "engine/core/BuildSettings.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/dev/DevScene.h"
+#include "scenes/parking/GameScene.h"
 #include "scenes/placeholder/PlaceholderScene.h"
 #include "scenes/shell/StartScenes.h"
 #include "src/data/GameConfig.h"
@@ -22,7 +23,7 @@ void RegisterScenes() {
     for (int level = 1; level <= kPathLevelCount; ++level)
         BuildSettings::Add(fmt::format("Path-Level-{}", level),
                            [level] { BuildPlaceholderScene(fmt::format("Path level {}", level)); });
-    BuildSettings::Add("Game", [] { BuildPlaceholderScene("Parking puzzle"); });
+    BuildSettings::Add("Game", BuildGameScene);
     BuildSettings::Add("Scene-Empty", [] {});
     BuildSettings::Add("game", [] {});
     BuildSettings::Add("Demo", BuildDemoScene);

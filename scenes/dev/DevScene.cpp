@@ -34,6 +34,7 @@
 #include "src/features/message/MessageManager.h"
 #include "src/features/missions/MissionManager.h"
 #include "src/features/speedup/SpeedUpManager.h"
+#include "src/parking/GameController.h"
 #include "src/features/shop/ShopManager.h"
 #include "src/features/shop/UIShopManager.h"
 #include "src/pool/PoolManager.h"
@@ -133,6 +134,7 @@ void BuildPopups(UIGameManager* hud, Transform* boardRoot) {
     hud->Links().OpenParkingCarMode = [](int mode) {
         if (GameManager* board = GameManager::Instance()) board->OpenParkingCarMode(mode);
     };
+    hud->Links().CurrentParkingLevelId = [] { return GameController::CurrentLevelId(); };
     BuildSettingsPopup(root);
     BuildLanguagePopup(root);
     LinkSettingsPopup(hud->Links());

@@ -1,5 +1,7 @@
 // The merge board played through the finger, in the real merge scene.
 
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "src/board/GameManager.h"
 #include "src/data/PlayerData.h"
 #include "tests/harness/BoardPlay.h"
@@ -52,7 +54,9 @@ TEST_F(BoardScenarioTest, LeavingForTheParkingPuzzleAndComingBackKeepsEveryCar) 
     game.StepFrames(1);
     EXPECT_EQ(game.ActiveSceneName(), "Game");
     EXPECT_TRUE(PlayerData::HasParkingTime);
-    // The placeholder puzzle sends the player back through "Scene-Loading".
+    // The puzzle's back button returns through "Scene-Loading".
+    game.StepSeconds(0.5f);
+    game.Tap(World::Find("Back")->GetComponent<RectTransform>()->ScreenPosition());
     ASSERT_TRUE(game.StepUntil([&] { return game.ActiveSceneName() == "Scene-Dev"; }));
     ASSERT_TRUE(WaitForMergeBoard(game));
     for (glm::ivec2 cell : cells) EXPECT_EQ(CarLevelAt(cell), 2) << cell.x << "," << cell.y;

@@ -1,0 +1,61 @@
+#pragma once
+// TutorialController: plays a level's tutorial — only the scripted car can be touched, only the
+// scripted swipe is accepted, and an animated finger shows the swipe over the car.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+#include "src/parking/TutorialDatabase.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace mm {
+
+class Canvas;
+class Image;
+class MovableController;
+
+class TutorialController : public Component {
+public:
+    struct TutorialStep {
+        Ref<MovableController> movable;
+        TutorialInfo::SwipeDirection direction;
+    };
+    static constexpr float kFadeSeconds = 0.5f;
+    static constexpr float kSweepSeconds = 1.5f;
+    static constexpr float kRestSeconds = 2.0f;
+
+    TutorialDatabase database;
+    Ref<Canvas> tutorialCanvas;
+    Ref<Image> pointerImage;
+
+    static inline bool Active = false;
+    static inline int CurrentStepId = -1;
+
+    // The finger direction of a swipe of `delta` (press − current, screen pixels, y up).
+    static TutorialInfo::SwipeDirection Classify(glm::vec2 delta);
+    static bool Approve(glm::vec2 delta);
+    static void Init(const Orvane::Level& level);
+    static void NextStep();
+    static void SetInteractables();
+    glm::vec2 ScreenToCanvasPosition(glm::vec2 screen) const;
+
+    void Awake() override;
+    void OnDestroy() override;
+    bool WantsUpdate() const override { return false; }
+
+private:
+    void StopPointer();
+    void FadePointerOut(std::function<void()> onFaded);
+    Routine PointerRoutine();
+
+    static inline Ref<TutorialController> instance;
+    static inline const TutorialInfo* tutorial = nullptr;
+    static inline std::vector<TutorialStep> steps;
+    static inline Tween pointerCase;
+    RoutineHandle _PointerRoutine;
+};
+
+}  // namespace mm

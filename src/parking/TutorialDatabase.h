@@ -1,0 +1,42 @@
+#pragma once
+// TutorialDatabase: the guided levels. Each tutorial belongs to one level (matched by identity)
+// and scripts the swipes that the player makes, in order: which car and which way the finger goes.
+
+#include <vector>
+
+namespace mm {
+
+namespace Orvane {
+class Level;
+}
+
+class TutorialInfo {
+public:
+    enum class SwipeDirection { Left = 0, Top = 1, Right = 2, Down = 3 };
+    struct TutorialStep {
+        int carId = 0;  // index in the level's cars (and in the spawner's list)
+        SwipeDirection direction = SwipeDirection::Top;
+        int CarId() const { return carId; }
+        SwipeDirection Direction() const { return direction; }
+    };
+
+    const Orvane::Level* level = nullptr;
+    std::vector<TutorialStep> steps;
+
+    const Orvane::Level* Level() const { return level; }
+    int StepsCount() const { return static_cast<int>(steps.size()); }
+    const TutorialStep& GetStep(int index) const { return steps[static_cast<size_t>(index)]; }
+};
+
+class TutorialDatabase {
+public:
+    std::vector<TutorialInfo> tutorials;
+
+    // The first tutorial of `level`, or null.
+    const TutorialInfo* GetTutorial(const Orvane::Level& level) const;
+
+    // The tutorial that walks the player through the level's recorded shortest solution.
+    static TutorialInfo FromSolution(const Orvane::Level& level);
+};
+
+}  // namespace mm

@@ -1,0 +1,69 @@
+#include "tests/scenario/parking/ParkingPlay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "src/parking/LevelObjectsSpawner.h"
+#include "src/parking/MovableController.h"
+#include "src/parking/UITouchHandler.h"
+#include "tests/harness/BoardPlay.h"
+
+#include <filesystem>
+
+namespace mm {
+
+namespace fs = std::filesystem;
+
+std::string MakeParkingAssets() {
+    const fs::path folder = fs::temp_directory_path() / ("mm_parking_assets_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "parking");
+    for (const fs::directory_entry& entry : fs::directory_iterator(MM_ASSET_DIR))
+        if (entry.path().filename() != "parking")
+            fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+    fs::copy_file(fs::path(MM_SOURCE_DIR) / "tests/scenario/parking/levels.json",
+                  folder / "parking/levels.json");
+    return folder.string();
+}
+
+bool WaitForInput(GameHarness& game, float maxSeconds) {
+    return game.StepUntil([] { return UITouchHandler::Enabled; }, maxSeconds);
+}
+
+bool OpenParking(GameHarness& game) {
+    GameObject* button = World::Find("Parking");
+    if (!button) return false;
+    game.Tap(button->GetComponent<RectTransform>()->ScreenPosition());
+    if (!game.StepUntil([&] { return game.ActiveSceneName() == "Game"; }, 2)) return false;
+    return WaitForInput(game);
+}
+
+bool StartLevel(GameHarness& game) {
+    game.Tap({360, 640});
+    game.StepFrames(2);
+    return WaitForInput(game);
+}
+
+glm::vec2 ScreenPixelOf(const glm::vec3& world) {
+    const glm::vec3 screen = Camera::Main()->WorldToScreenPoint(world);
+    return {screen.x, RenderSystem::ScreenSize().y - screen.y};
+}
+
+MovableController* CarAt(int index) {
+    return LevelObjectsSpawner::GetCar(index);
+}
+
+int CarsOnField() {
+    return LevelObjectsSpawner::MovablesCount();
+}
+
+void SwipeCar(GameHarness& game, int index, glm::vec2 fingerMove) {
+    MovableController* car = CarAt(index);
+    if (!car) return;
+    const glm::vec2 from = ScreenPixelOf(car->Position() + glm::vec3(0, 0.3f, 0));
+    game.Drag(from, from + fingerMove, 0.15f);
+}
+
+}  // namespace mm
