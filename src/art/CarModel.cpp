@@ -1,6 +1,7 @@
 #include "src/art/CarModel.h"
 
 #include "src/art/MeshBuilder.h"
+#include "src/art/VehiclePalette.h"
 
 #include <algorithm>
 #include <array>
@@ -80,13 +81,9 @@ constexpr std::array<BodyShape, 17> kShapes{{
 
 // Everything is built at this size and scaled down once, so wings and bumpers fit kLength.
 constexpr float kBuildScale = 0.9f;
-constexpr Color kTyre = Color::Hex(0x22252B);
 constexpr Color kDark = Color::Hex(0x1F232B);
-constexpr Color kGlass = Color::Hex(0x2E4A6B);
 constexpr Color kCanopy = Color::Hex(0x2A4C8C);
 constexpr Color kWindscreen = Color::Hex(0x9AD0FF);
-constexpr Color kTailLight = Color::Hex(0xFF3B3B);
-constexpr Color kShadow = Color::Hex(0x161922);
 constexpr Color kStripeWhite = Color::Hex(0xFFFFFF);
 
 Color Scaled(const Color& c, float f) {
@@ -176,7 +173,7 @@ private:
         float hx = _Shape.width / 2 + 0.03f, hz = _Shape.length / 2 + 0.02f, cut = 0.07f;
         const glm::vec2 outline[8] = {{-hx + cut, -hz}, {hx - cut, -hz}, {hx, -hz + cut}, {hx, hz - cut},
                                       {hx - cut, hz},   {-hx + cut, hz}, {-hx, hz - cut}, {-hx, -hz + cut}};
-        _Build.Floor(outline, 0.002f, kShadow);
+        _Build.Floor(outline, 0.002f, VehiclePalette::kShadow);
         if (_Style.Has(Underglow)) {
             float gx = _Shape.width / 2 + 0.015f, gz = _Shape.length / 2 - 0.05f;
             const glm::vec2 glow[8] = {{-gx + cut, -gz}, {gx - cut, -gz}, {gx, -gz + cut}, {gx, gz - cut},
@@ -201,7 +198,7 @@ private:
         float base = s.width / 2 - 0.035f, top = s.width / 2 - 0.095f;
         const P cabin[4] = {
             {zb0, DeckY(zb0) - 0.01f, base}, {zb1, DeckY(zb1) - 0.01f, base}, {zr1, yr, top}, {zr0, yr, top}};
-        _Build.Slab(cabin, _IsCanopy ? kCanopy : kGlass);
+        _Build.Slab(cabin, _IsCanopy ? kCanopy : VehiclePalette::kGlass);
         if (_IsCanopy) return;
         const P roof[4] = {{zr0 - 0.01f, yr - 0.012f, top + 0.012f},
                            {zr1 + 0.008f, yr - 0.012f, top + 0.012f},
@@ -413,7 +410,7 @@ private:
                            palette.glow);
         if (_Style.Has(SpareWheel))
             _Build.Rod({0, (s.clearance + s.rearHeight) / 2 + 0.02f, _Z0 - 0.02f}, {0, 0, 1}, 0.075f, 0.04f,
-                       8, kTyre);
+                       8, VehiclePalette::kTyre);
         if (_Style.Has(Boosters))
             for (float x : {-0.12f, 0.12f}) {
                 float y = DeckY(_Z0 + 0.05f) - 0.035f;
@@ -437,7 +434,7 @@ private:
             bool isRear = z < 0;
             float scale = _Style.wheelScale * (_Style.body == CarBody::Buggy && isRear ? 1.15f : 1.f);
             float r = _Shape.wheelRadius * scale, w = 0.085f * std::max(1.f, scale * 0.9f);
-            for (float side : {-x, x}) _Build.Wheel({side, r, z}, r, w, kTyre, hub);
+            for (float side : {-x, x}) _Build.Wheel({side, r, z}, r, w, VehiclePalette::kTyre, hub);
             // Low bodies get arches, or the far wheels poke through the bonnet as dark blobs.
             float top = 2 * r, deck = DeckY(z);
             if (top > deck - 0.01f && !_Shape.hasCage) {
@@ -467,13 +464,14 @@ private:
         glm::vec2 front = deck[3] + (deck[2] - deck[3]) * 0.3f, rear = deck[0] + (deck[1] - deck[0]) * 0.4f;
         if (isBand) {
             _Build.Block({0, front.y, front.x}, {_Shape.width - 0.1f, 0.03f, 0.04f}, glow);
-            _Build.Block({0, rear.y, rear.x}, {_Shape.width - 0.1f, 0.03f, 0.03f}, kTailLight);
+            _Build.Block({0, rear.y, rear.x}, {_Shape.width - 0.1f, 0.03f, 0.03f},
+                         VehiclePalette::kTailLight);
             return;
         }
         float x = _Shape.width / 2 - 0.075f;
         for (float side : {-x, x}) {
             _Build.Block({side, front.y, front.x}, {0.085f, 0.032f, 0.045f}, glow);
-            _Build.Block({side, rear.y, rear.x}, {0.075f, 0.03f, 0.035f}, kTailLight);
+            _Build.Block({side, rear.y, rear.x}, {0.075f, 0.03f, 0.035f}, VehiclePalette::kTailLight);
         }
     }
 

@@ -94,10 +94,7 @@ glm::vec3 MovableController::BackPosition() const {
 void MovableController::Init(const Orvane::MovableObjectData& data, int levelHeight) {
     Data = &data;
     const glm::ivec2 size = data.element ? data.element->Size() : glm::ivec2(1, 1);
-    const Orvane::Placement placement = Orvane::PlaceElement(size, data.position, data.angle, levelHeight);
-    GetTransform()->SetEulerAngles(placement.euler);
-    GetTransform()->SetPosition(placement.position);
-    offset = placement.offset;
+    offset = Orvane::PlaceOnField(*GetTransform(), size, data.position, data.angle, levelHeight);
     isMoving = false;
     _IsStopPending = false;
     speed = 0;

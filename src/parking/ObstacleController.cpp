@@ -40,10 +40,7 @@ float ObstacleController::Yaw() const {
 void ObstacleController::Init(const Orvane::ObstacleData& data, int levelHeight) {
     Data = &data;
     const glm::ivec2 size = data.element ? data.element->Size() : glm::ivec2(1, 1);
-    const Orvane::Placement placement = Orvane::PlaceElement(size, data.position, data.angle, levelHeight);
-    GetTransform()->SetEulerAngles(placement.euler);
-    GetTransform()->SetPosition(placement.position);
-    offset = placement.offset;
+    offset = Orvane::PlaceOnField(*GetTransform(), size, data.position, data.angle, levelHeight);
     IsTilting = false;
     if (collidablePart) collidablePart->SetLocalEulerAngles(glm::vec3(0));
     if (isMoving && !movementData.empty() && movablePart) StartRoutine(Movement());

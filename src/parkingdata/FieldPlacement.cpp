@@ -1,5 +1,7 @@
 #include "src/parkingdata/FieldPlacement.h"
 
+#include "engine/core/Transform.h"
+
 #include <cmath>
 
 namespace mm::Orvane {
@@ -60,6 +62,13 @@ Placement PlaceElement(glm::ivec2 size, glm::ivec2 anchor, int angle, int levelH
             break;
     }
     return placement;
+}
+
+glm::vec3 PlaceOnField(Transform& transform, glm::ivec2 size, glm::ivec2 anchor, int angle, int levelHeight) {
+    const Placement placement = PlaceElement(size, anchor, angle, levelHeight);
+    transform.SetEulerAngles(placement.euler);
+    transform.SetPosition(placement.position);
+    return placement.offset;
 }
 
 }  // namespace mm::Orvane

@@ -8,6 +8,10 @@
 
 #include <glm/glm.hpp>
 
+namespace mm {
+class Transform;
+}
+
 namespace mm::Orvane {
 
 // (x, 0, z) turned by `angleDegrees` about the vertical axis:
@@ -30,5 +34,7 @@ struct Placement {
 // `levelHeight` rows high. Accepts 0, 90, 180, 270 and -90, -180, -270; any other angle keeps
 // the rotated offset but adds no corner correction.
 Placement PlaceElement(glm::ivec2 size, glm::ivec2 anchor, int angle, int levelHeight);
+// Puts `transform` where PlaceElement says and returns the placement's offset.
+glm::vec3 PlaceOnField(Transform& transform, glm::ivec2 size, glm::ivec2 anchor, int angle, int levelHeight);
 
 }  // namespace mm::Orvane

@@ -1,17 +1,14 @@
 #include "src/parkingdata/LongVehicleMesh.h"
 
 #include "src/art/MeshBuilder.h"
+#include "src/art/VehiclePalette.h"
 
 namespace mm {
 
 namespace {
 
-constexpr Color kVehicleTyre = Color::Hex(0x22252B);
 constexpr Color kVehicleHub = Color::Hex(0xB8BEC8);
-constexpr Color kVehicleGlass = Color::Hex(0x2E4A6B);
-constexpr Color kVehicleShadow = Color::Hex(0x161922);
 constexpr Color kVehicleHeadLight = Color::Hex(0xFFF4C2);
-constexpr Color kVehicleTailLight = Color::Hex(0xFF3B3B);
 constexpr Color kVehicleChassis = Color::Hex(0x2B2F38);
 constexpr Color kLightBarRed = Color::Hex(0xFF2D2D);
 constexpr Color kLightBarBlue = Color::Hex(0x2D7BFF);
@@ -52,17 +49,17 @@ private:
         const float hx = _W / 2 + 0.03f, hz = _L / 2 + 0.02f, cut = 0.08f;
         const glm::vec2 outline[8] = {{-hx + cut, -hz}, {hx - cut, -hz}, {hx, -hz + cut}, {hx, hz - cut},
                                       {hx - cut, hz},   {-hx + cut, hz}, {-hx, hz - cut}, {-hx, -hz + cut}};
-        _Build.Floor(outline, 0.002f, kVehicleShadow);
+        _Build.Floor(outline, 0.002f, VehiclePalette::kShadow);
     }
 
     void Bus() {
         const float top = 0.78f;
         _Build.Block({0, (kClearance + top) / 2, 0}, {_W, top - kClearance, _L}, _Style.body);
         // A band of windows all round, broken by pillars, and a wide windscreen.
-        _Build.Block({0, 0.58f, -0.05f}, {_W + 0.01f, 0.16f, _L - 0.5f}, kVehicleGlass);
+        _Build.Block({0, 0.58f, -0.05f}, {_W + 0.01f, 0.16f, _L - 0.5f}, VehiclePalette::kGlass);
         for (float z = -_L / 2 + 0.45f; z < _L / 2 - 0.4f; z += 0.45f)
             _Build.Block({0, 0.58f, z}, {_W + 0.02f, 0.17f, 0.05f}, _Style.body);
-        _Build.Block({0, 0.52f, _L / 2 - 0.01f}, {_W - 0.1f, 0.3f, 0.04f}, kVehicleGlass);
+        _Build.Block({0, 0.52f, _L / 2 - 0.01f}, {_W - 0.1f, 0.3f, 0.04f}, VehiclePalette::kGlass);
         _Build.Block({0, 0.32f, 0}, {_W + 0.012f, 0.07f, _L - 0.1f}, _Style.accent);
         _Build.Block({0, top + 0.02f, 0}, {_W - 0.12f, 0.04f, _L - 0.3f}, _Style.roof);
     }
@@ -76,7 +73,7 @@ private:
         _Build.Block({0, (0.38f + cabTop) / 2, cabBack + cabLength * 0.42f},
                      {_W - 0.04f, cabTop - 0.38f, cabLength * 0.84f}, _Style.accent);
         _Build.Block({0, 0.5f, cabBack + cabLength * 0.84f + 0.005f}, {_W - 0.12f, 0.18f, 0.02f},
-                     kVehicleGlass);
+                     VehiclePalette::kGlass);
         _Build.Block({0, cabTop + 0.03f, cabBack + cabLength * 0.38f}, {_W - 0.1f, 0.06f, cabLength * 0.6f},
                      _Style.roof);
         const float loadFront = cabBack - gap, loadBack = -_L / 2;
@@ -101,7 +98,8 @@ private:
     void Limousine() {
         const float deck = 0.34f, roof = 0.56f;
         _Build.Block({0, (kClearance + deck) / 2, 0}, {_W, deck - kClearance, _L}, _Style.body);
-        _Build.Block({0, (deck + roof) / 2, -0.1f}, {_W - 0.1f, roof - deck, _L - 0.9f}, kVehicleGlass);
+        _Build.Block({0, (deck + roof) / 2, -0.1f}, {_W - 0.1f, roof - deck, _L - 0.9f},
+                     VehiclePalette::kGlass);
         _Build.Block({0, roof + 0.02f, -0.1f}, {_W - 0.12f, 0.04f, _L - 0.95f}, _Style.roof);
         for (float z = -_L / 2 + 0.75f; z < _L / 2 - 0.6f; z += 0.55f)
             _Build.Block({0, (deck + roof) / 2, z}, {_W - 0.08f, roof - deck, 0.06f}, _Style.body);
@@ -112,7 +110,8 @@ private:
         const float x = _W / 2 - 0.03f;
         for (float z : {_L / 2 - 0.38f, -_L / 2 + 0.75f, -_L / 2 + 0.38f}) {
             for (float side : {-1.f, 1.f})
-                _Build.Wheel({side * x, kWheelRadius, z}, kWheelRadius, 0.1f, kVehicleTyre, kVehicleHub);
+                _Build.Wheel({side * x, kWheelRadius, z}, kWheelRadius, 0.1f, VehiclePalette::kTyre,
+                             kVehicleHub);
         }
     }
 
@@ -120,7 +119,8 @@ private:
         const float x = _W / 2 - 0.1f;
         for (float side : {-1.f, 1.f}) {
             _Build.Block({side * x, 0.24f, _L / 2 + 0.005f}, {0.12f, 0.06f, 0.02f}, kVehicleHeadLight);
-            _Build.Block({side * x, 0.24f, -_L / 2 - 0.005f}, {0.12f, 0.06f, 0.02f}, kVehicleTailLight);
+            _Build.Block({side * x, 0.24f, -_L / 2 - 0.005f}, {0.12f, 0.06f, 0.02f},
+                         VehiclePalette::kTailLight);
         }
     }
 
