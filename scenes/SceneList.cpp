@@ -5,6 +5,7 @@
 #include "scenes/demo/DemoScene.h"
 #include "scenes/dev/DevScene.h"
 #include "scenes/parking/GameScene.h"
+#include "scenes/pathlevels/PathLevelScene.h"
 #include "scenes/placeholder/PlaceholderScene.h"
 #include "scenes/shell/StartScenes.h"
 #include "src/data/GameConfig.h"
@@ -21,8 +22,7 @@ void RegisterScenes() {
     BuildSettings::Add("Scene-Dev", BuildDevScene);
     BuildSettings::Add("Scene-Loading", BuildLoadingScene);
     for (int level = 1; level <= kPathLevelCount; ++level)
-        BuildSettings::Add(fmt::format("Path-Level-{}", level),
-                           [level] { BuildPlaceholderScene(fmt::format("Path level {}", level)); });
+        BuildSettings::Add(fmt::format("Path-Level-{}", level), [level] { BuildPathLevelScene(level); });
     BuildSettings::Add("Game", BuildGameScene);
     BuildSettings::Add("Scene-Empty", [] {});
     BuildSettings::Add("game", [] {});

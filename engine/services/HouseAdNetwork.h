@@ -10,6 +10,7 @@
 // text lines: "init", "load <format> <unit>", "show <format>".
 
 #include "engine/core/Delegate.h"
+#include "engine/services/AdCardPresenter.h"
 #include "engine/services/AdNetwork.h"
 
 #include <array>

@@ -1,0 +1,125 @@
+#include "scenes/pathlevels/PathLevelHud.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/common/Theme.h"
+#include "scenes/common/UiFactory.h"
+#include "scenes/features/hud/HudIcons.h"
+#include "scenes/features/popups/PopupKit.h"
+#include "src/art/BoardEffects.h"
+#include "src/pathlevels/IngameUi.h"
+#include "src/pathlevels/UiManager.h"
+
+namespace mm {
+
+namespace {
+
+constexpr int kLevelHudSortOrder = 10;
+constexpr glm::vec2 kAtTop{0.5f, 1}, kAtBottom{0.5f, 0}, kAtCentre{0.5f, 0.5f};
+
+Text* LevelHudText(Transform* parent, const char* name, const std::string& text, int size, glm::vec2 anchor,
+                   glm::vec2 position, glm::vec2 box, const Color& color = Color::White()) {
+    Text* label = MakeLabel(parent, name, text, size, color, anchor, position, box);
+    label->SetFont(Theme::kFontBold);
+    label->SetOverflow(TextOverflow::ShrinkToFit);
+    if (color == Color::White()) label->SetOutline(2, Theme::kInk.WithAlpha(0.6f));
+    return label;
+}
+
+void BindLevelButton(Button* button, IngameUi* ui, void (IngameUi::*method)()) {
+    button->OnClick.Add(Event<>::Handler::From(ui, method));
+}
+
+// Confetti over the lot when the level is won.
+ParticleSystem* MakeWinBurst(const char* name, const glm::vec3& position) {
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform()->SetPosition(position);
+    auto* burst = object->AddComponent<ParticleSystem>();
+    BoardEffects::Firework(*burst, 2.5f);
+    burst->playOnAwake = false;
+    return burst;
+}
+
+void BuildTopBar(Transform* root, IngameUi* ui) {
+    Image* bar = MakePanel(root, "Top Bar", kAtTop, {0, -60}, {0, 120}, Theme::kNight.WithAlpha(0.55f));
+    bar->GetRectTransform()->SetAnchors({0, 1}, {1, 1});
+    bar->SetRaycastTarget(false);
+    ui->LevelText = LevelHudText(root, "Level", "", Theme::kTitleSize, kAtTop, {0, -60}, {320, 64});
+    Image* pill = MakePanel(root, "Coins", {1, 1}, {-120, -60}, {200, 72}, Theme::kNight.WithAlpha(0.6f), 36);
+    pill->SetRaycastTarget(false);
+    ui->coinspos = MakeHudIcon(pill->GetTransform(), HudIcon::Coin, {-64, 0}, 64);
+    ui->coinscount = LevelHudText(pill->GetTransform(), "Count", "0", 34, kAtCentre, {24, 0}, {110, 52});
+}
+
+void BuildBottomBar(Transform* root, IngameUi* ui) {
+    Text* hint = LevelHudText(root, "Hint", "Draw from each car to its parking place", Theme::kSmallSize,
+                              kAtBottom, {0, 190}, {640, 44});
+    hint->SetRaycastTarget(false);
+    BindLevelButton(
+        MakeButton(root, "Retry", "Retry", kAtBottom, {-150, 90}, {250, Theme::kButtonHeight}, Theme::kSky),
+        ui, &IngameUi::onRetryButtonPress);
+    BindLevelButton(
+        MakeButton(root, "Menu", "Garage", kAtBottom, {150, 90}, {250, Theme::kButtonHeight}, Theme::kCoca),
+        ui, &IngameUi::menuBackMainScreen);
+}
+
+void BuildCompletePanel(Transform* root, IngameUi* ui) {
+    PopupFrame frame = PopupKit::MakeFrame(root, "Level Complete", {560, 600}, Theme::kGrass);
+    frame.title->SetText("Level complete!");
+    Transform* panel = frame.panel->GetTransform();
+    LevelHudText(panel, "Caption", "Every car is parked", Theme::kBodySize, kAtCentre, {0, 130}, {480, 48},
+                 Theme::kInk);
+    ui->CurLevelText =
+        LevelHudText(panel, "Current Level", "", 72, kAtCentre, {-120, 20}, {160, 100}, Theme::kInk);
+    LevelHudText(panel, "Arrow", ">", 60, kAtCentre, {0, 20}, {80, 100}, Theme::kSky);
+    ui->NextLevelText =
+        LevelHudText(panel, "Next Level", "", 72, kAtCentre, {120, 20}, {160, 100}, Theme::kGrass);
+    BindLevelButton(MakeButton(panel, "Next", "Next level", kAtCentre, {0, -110}, {400, Theme::kButtonHeight},
+                               Theme::kGrass),
+                    ui, &IngameUi::onNextButtonPress);
+    BindLevelButton(MakeButton(panel, "Home", "Garage", kAtCentre, {0, -220}, {400, 80}, Theme::kSky), ui,
+                    &IngameUi::menuBackMainScreen);
+    ui->Levelcompletepanel = frame.root;
+    frame.root->SetActive(false);
+}
+
+// The title card of the first level ever opened: a tap anywhere starts.
+GameObject* BuildStartMenu(uimanager* flow) {
+    Canvas* canvas = MakeCanvas("Start Menu", kLevelHudSortOrder + 1, flow->GetTransform());
+    Image* shade = MakeShade(canvas->GetTransform(), "Tap To Start");
+    auto* tap = shade->GetGameObject()->AddComponent<Button>();
+    tap->SetTargetGraphic(shade);
+    tap->OnClick.Add(Event<>::Handler::From(flow, &uimanager::TapToPlay));
+    Transform* root = shade->GetTransform();
+    LevelHudText(root, "Title", "Park the cars!", 64, kAtCentre, {0, 220}, {640, 100});
+    LevelHudText(root, "Goal", "Draw a line from each car to its parking place.", Theme::kBodySize, kAtCentre,
+                 {0, 110}, {600, 90});
+    LevelHudText(root, "Rule", "Lift your finger and they all drive at once: keep them apart!",
+                 Theme::kBodySize, kAtCentre, {0, 20}, {600, 90});
+    LevelHudText(root, "Tap", "Tap to play", Theme::kTitleSize, kAtCentre, {0, -200}, {500, 80}, Theme::kSun);
+    canvas->GetGameObject()->SetActive(false);  // the flow shows it on the first start only
+    return canvas->GetGameObject();
+}
+
+}  // namespace
+
+IngameUi* BuildPathLevelHud() {
+    GameObject* object = GameObject::Create("Ingame UI");
+    IngameUi* ui = object->AddComponent<IngameUi>();
+    Canvas* canvas = MakeCanvas("Ingame Canvas", kLevelHudSortOrder, object->GetTransform());
+    RectTransform* safe = MakeStretched(canvas->GetTransform(), "Safe Area");
+    safe->SetSafeArea(true);
+    Transform* root = safe->GetTransform();
+    BuildTopBar(root, ui);
+    BuildBottomBar(root, ui);
+    BuildCompletePanel(root, ui);
+    auto* flow = object->AddComponent<uimanager>();
+    flow->ingame = canvas->GetGameObject();
+    flow->menu = BuildStartMenu(flow);
+    ui->peff = MakeWinBurst("Win Burst Left", {-2.2f, 1.5f, 2});
+    ui->peff2 = MakeWinBurst("Win Burst Right", {2.2f, 1.5f, 2});
+    return ui;
+}
+
+}  // namespace mm

@@ -1,0 +1,31 @@
+// The committed path levels: each reads, is playable, and the levels grow harder.
+
+#include "src/pathlevels/data/PathLevelData.h"
+#include "tools/path_levels/LevelValidator.h"
+
+#include <gtest/gtest.h>
+
+using namespace mm;
+
+namespace {
+
+const std::string kFolder = MM_SOURCE_DIR "/assets/pathlevels";
+constexpr int kLevelCount = 101;
+
+TEST(LevelFilesTest, EveryLevelIsPlayable) {
+    for (const std::string& fault : ValidateLevelFolder(kFolder, kLevelCount)) ADD_FAILURE() << fault;
+}
+
+TEST(LevelFilesTest, LevelsGrowFromOneCarToFour) {
+    const struct {
+        int number;
+        size_t cars;
+    } cases[] = {{1, 1}, {3, 2}, {40, 3}, {101, 4}};
+    for (auto c : cases) {
+        PathLevelLoad load = LoadPathLevel(kFolder + "/" + PathLevelFileName(c.number));
+        ASSERT_TRUE(load.level) << load.error;
+        EXPECT_EQ(load.level->cars.size(), c.cars) << c.number;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// LevelValidator: what makes a committed path level playable — the file reads, its number
+// matches its name, a fresh search finds collision-free routes for its cars, and the routes it
+// records (the ones tests draw) are themselves drivable and collision-free.
+
+#include "src/pathlevels/data/PathLevelData.h"
+
+#include <string>
+#include <vector>
+
+namespace mm {
+
+// Empty when the level is playable; otherwise one line naming the level and the fault.
+std::string ValidateLevel(const PathLevelData& level, const std::string& source);
+
+// Faults of levels 1..count in `folder` (a missing file is a fault too).
+std::vector<std::string> ValidateLevelFolder(const std::string& folder, int count);
+
+}  // namespace mm
