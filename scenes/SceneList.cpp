@@ -6,7 +6,6 @@
 #include "scenes/dev/DevScene.h"
 #include "scenes/parking/GameScene.h"
 #include "scenes/pathlevels/PathLevelScene.h"
-#include "scenes/placeholder/PlaceholderScene.h"
 #include "scenes/shell/StartScenes.h"
 #include "src/data/GameConfig.h"
 #include "src/data/GameData.h"
