@@ -66,6 +66,7 @@ protected:
         UIInput::Reset();
         Input::Reset();
         Clock::SetOffset({});
+        Clock::Resume();
         BoardHooks::Reset();
         Canvas::SetScreenSize({720, 1280});
         Canvas::SetSafeAreaInsets({});

@@ -51,8 +51,10 @@ protected:
     static void SetClock(int hour, int minute, int second) {
         DateTime moment;
         DateTime::TryMake(kYear, kMonth, kDay, hour, minute, second, DateTimeKind::Utc, moment);
-        const auto now = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
-        Clock::SetOffset(std::chrono::duration_cast<std::chrono::seconds>(moment.Time() - now));
+        // Stopped, not offset from the running clock: countdowns shown in whole seconds must not
+        // depend on where in a real second the test happens to run.
+        Clock::SetOffset({});
+        Clock::Stop(moment.Time());
     }
 
     // Stage and progress of one mission in the player record.
