@@ -47,6 +47,9 @@ protected:
 
     void SetUp() override {
         Reset();
+        // Feature texts show time in whole seconds: a running clock could turn a second over
+        // between what a test does and what it reads.
+        Clock::Stop(std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()));
         GameData::SetCurrent(Tables());
         PlayerPrefs::OpenInMemory();
         PlayerPrefs::DeleteAll();
