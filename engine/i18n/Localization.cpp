@@ -57,7 +57,8 @@ bool Localization::Load(const std::string& code) {
 
 std::string Localization::Get(std::string_view key) const {
     if (const std::string* text = _Texts.Find(key)) return *text;
-    if (_WarnedKeys.emplace(key).second)
+    // Before any language is loaded every key is missing; texts set that early refresh on load.
+    if (!_Current.empty() && _WarnedKeys.emplace(key).second)
         Log::Warning("[Localization] Missing text for key \"{}\" in language \"{}\"", key, _Current);
     return std::string(key);
 }

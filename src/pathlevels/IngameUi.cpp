@@ -14,6 +14,7 @@
 #include "src/ads/AdsManager.h"
 #include "src/pathlevels/AudioManager.h"
 #include "src/pathlevels/PathLevelRules.h"
+#include "src/settings/StringExtensions.h"
 
 #include <string>
 
@@ -37,7 +38,9 @@ void IngameUi::Start() {
     coins = PlayerPrefs::GetInt(PathLevelKeys::kCoins, 0);
     if (coinscount) coinscount->SetText(std::to_string(coins));
     int level = PlayerPrefs::GetInt(PathLevelKeys::kLevel, 0);
-    if (LevelText) LevelText->SetText("LEVEL " + std::to_string(level));
+    if (LevelText)
+        LevelText->SetText(
+            StringExtensions::WithNumber(StringExtensions::Localize("Text_label_level"), level));
     if (CurLevelText) CurLevelText->SetText(std::to_string(level));
     if (NextLevelText) NextLevelText->SetText(std::to_string(level + 1));
     if (environment) environment();

@@ -31,6 +31,9 @@ TEST_F(LocalizationTest, LooksUpTextsOfTheCurrentLanguage) {
 }
 
 TEST_F(LocalizationTest, MissingKeyReadsAsTheKeyAndWarnsOncePerKey) {
+    // Texts made before the language is loaded read as their keys without a warning.
+    EXPECT_EQ(_Texts.Get("Text_label_music"), "Text_label_music");
+    EXPECT_EQ(_Log.Count("\"Text_label_music\""), 0);
     ASSERT_TRUE(_Texts.SetLanguage("fr"));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(_Texts.Get("Text_label_music"), "Text_label_music");
