@@ -9,6 +9,7 @@
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/parking/ParkingEnvironment.h"
+#include "scenes/parking/ParkingSettings.h"
 #include "src/parking/CameraController.h"
 #include "src/parking/CoinsRain.h"
 #include "src/parking/GameAudioController.h"
@@ -31,6 +32,7 @@ namespace game_scene {
 // The HUD under the store (50) and the fade (100).
 constexpr int kHudSortOrder = 10;
 constexpr int kTutorialSortOrder = 20;
+constexpr int kSettingsSortOrder = 30;
 constexpr int kStoreSortOrder = 50;
 constexpr int kFadeSortOrder = 100;
 constexpr float kCameraPitch = 58;
@@ -79,8 +81,9 @@ void BuildHud() {
     ui->levelText->SetFont(Theme::kFontBold);
     ui->levelText->SetOutline(4, Theme::kInk.WithAlpha(0.7f));
 
-    Image* coins =
-        MakePanel(t, "Parking Coins", {1, 1}, {-130, -80}, {220, 76}, Theme::kInk.WithAlpha(0.75f), 38);
+    // Opaque, so the scenery behind it (signs, windows) never shows through under the amount.
+    Image* coins = MakePanel(t, "Parking Coins", {1, 1}, {-130, -80}, {220, 76}, Theme::kInk, 38);
+    coins->SetBorder(Color::White().WithAlpha(0.35f), 3);
     Image* coin = MakePanel(coins->GetTransform(), "Coin", {0, 0.5f}, {40, 0}, {56, 56}, Theme::kCoin);
     coin->SetShape(ImageShape::Circle);
     coin->SetBorder(Theme::kCoinEdge, 5);
@@ -96,6 +99,7 @@ void BuildHud() {
     ui->skipButton =
         MakeRoundButton(t, "Skip", "SKIP", {0, 0}, {0, 0.5f}, GameUIController::kSkipHidden, Theme::kCoca);
     UIController::gameUI = ui;
+    BuildParkingSettings(t, kSettingsSortOrder);
 }
 
 void BuildTutorial(const Orvane::LevelDatabase* database) {

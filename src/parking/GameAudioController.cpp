@@ -46,16 +46,23 @@ bool GameAudioController::SoundEnabled() {
 void GameAudioController::Awake() {
     _Instance = this;
     _LastVibrationTime = _LastCoinCollectedSound = _LastBounceSpawnSound = _LastBounceHideSound = 0;
+    _PlayedCount = 0;
     for (auto& source : _Sources) source = GetGameObject()->AddComponent<AudioSource>();
     _MusicSource = GetGameObject()->AddComponent<AudioSource>();
 }
 
 void GameAudioController::Start() {
-    const float volume = SettingsStore::GetFloat(SettingsKey::Volume);
-    for (auto& source : _Sources)
-        if (source) source->SetVolume(volume);
-    if (_MusicSource) _MusicSource->SetVolume(volume * kMusicVolume);
+    RefreshVolume();
     StartRandomMusic();
+}
+
+void GameAudioController::RefreshVolume() {
+    GameAudioController* self = _Instance.Get();
+    if (!self) return;
+    const float volume = SettingsStore::GetFloat(SettingsKey::Volume);
+    for (auto& source : self->_Sources)
+        if (source) source->SetVolume(volume);
+    if (self->_MusicSource) self->_MusicSource->SetVolume(volume * kMusicVolume);
 }
 
 void GameAudioController::OnDestroy() {
@@ -84,6 +91,7 @@ void GameAudioController::Play(Clip clip, float pitch) {
     if (AudioSource* source = self->_Sources[index].Get()) {
         source->SetPitch(pitch);
         source->PlayOneShot(self->_Clips[index]);
+        ++_PlayedCount;
     }
 }
 

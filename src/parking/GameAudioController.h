@@ -38,6 +38,11 @@ public:
     static bool PassRateLimit(double& last, double now);
 
     static bool SoundEnabled();
+    // Applies the stored volume to every sound and the music at once (the settings panel calls
+    // it on each change, so a switch back on is heard again).
+    static void RefreshVolume();
+    // Sounds handed to a source since the controller was created; muted calls count none.
+    static int PlayedCount() { return _PlayedCount; }
     static void PlayButtonAudio() { Play(Clip::Button, 1); }
     static void PlayObstacleHitAudio() { Play(Clip::ObstacleHit, 1); }
     static void PlayDrivingAwayAudio() { Play(Clip::DrivingAway, 1); }
@@ -66,6 +71,7 @@ private:
     static inline double _LastCoinCollectedSound = 0;
     static inline double _LastBounceSpawnSound = 0;
     static inline double _LastBounceHideSound = 0;
+    static inline int _PlayedCount = 0;
 
     std::array<std::shared_ptr<AudioClip>, kClipCount> _Clips;
     // One source per clip, so a pitch set for one sound does not bend the others.
