@@ -83,4 +83,14 @@ Image* MakeShade(Transform* parent, const std::string& name) {
     return shade;
 }
 
+Text* WithTextKey(Text* text, const char* key) {
+    text->SetTextKey(key);
+    return text;
+}
+
+Button* WithTextKey(Button* button, const char* key) {
+    if (Text* label = button->GetGameObject()->GetComponentInChildren<Text>()) label->SetTextKey(key);
+    return button;
+}
+
 }  // namespace mm

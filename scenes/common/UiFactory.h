@@ -38,4 +38,9 @@ Button* MakeButton(Transform* parent, const std::string& name, const std::string
 // A full-screen dimmed layer that takes every press (behind a popup).
 Image* MakeShade(Transform* parent, const std::string& name);
 
+// The text (or the button's label, made with a fallback text) follows the chosen language's
+// text for `key`.
+Text* WithTextKey(Text* text, const char* key);
+Button* WithTextKey(Button* button, const char* key);
+
 }  // namespace mm

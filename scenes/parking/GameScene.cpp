@@ -91,13 +91,17 @@ void BuildHud() {
         MakeLabel(coins->GetTransform(), "Amount", "0", 38, Color::White(), {0.5f, 0.5f}, {30, 0}, {140, 60});
     ui->coinsAmountText->SetFont(Theme::kFontBold);
 
-    ui->backButton = MakeButton(t, "Back", "BACK", {0, 1}, {100, -80}, {160, 84}, Theme::kSky);
-    ui->shopButton =
-        MakeButton(t, "Skins", "SKINS", {0.5f, 0}, {0, 110}, {260, Theme::kButtonHeight}, Theme::kSun);
-    ui->replayButton = MakeRoundButton(t, "Replay", "RETRY", {1, 0}, {1, 0.5f},
-                                       GameUIController::kReplayHidden, Theme::kSky);
-    ui->skipButton =
-        MakeRoundButton(t, "Skip", "SKIP", {0, 0}, {0, 0.5f}, GameUIController::kSkipHidden, Theme::kCoca);
+    ui->backButton = WithTextKey(MakeButton(t, "Back", "BACK", {0, 1}, {100, -80}, {160, 84}, Theme::kSky),
+                                 "Text_label_parking_back");
+    ui->shopButton = WithTextKey(
+        MakeButton(t, "Skins", "SKINS", {0.5f, 0}, {0, 110}, {260, Theme::kButtonHeight}, Theme::kSun),
+        "Text_label_parking_skins");
+    ui->replayButton = WithTextKey(MakeRoundButton(t, "Replay", "RETRY", {1, 0}, {1, 0.5f},
+                                                   GameUIController::kReplayHidden, Theme::kSky),
+                                   "Text_label_parking_retry");
+    ui->skipButton = WithTextKey(
+        MakeRoundButton(t, "Skip", "SKIP", {0, 0}, {0, 0.5f}, GameUIController::kSkipHidden, Theme::kCoca),
+        "Text_label_parking_skip");
     UIController::gameUI = ui;
     BuildParkingSettings(t, kSettingsSortOrder);
 }

@@ -370,14 +370,15 @@ void BuildStartPanel(EnvironmentStartPanel* panel, Transform* root) {
     title->SetBorder(Color::White(), 10);
     NoPresses(title);
     Text* name = MakeStretched(title->GetTransform(), "Title Text")->GetGameObject()->AddComponent<Text>();
-    name->SetText("PARKING\nPUZZLE");
+    name->SetTextKey("Text_title_parking_puzzle");
     name->SetFont(Theme::kFontBold);
     name->SetFontSize(220);
     name->SetAlignment(TextAlign::Center);
     name->SetOverflow(TextOverflow::ShrinkToFit);
     name->SetOutline(6, Theme::kInk.WithAlpha(0.6f));
     panel->titleImage = title;
-    panel->tapToPlayText = MakeFieldLabel(t, "Tap To Play", "TAP TO PLAY", Color::White(), {0.5f, 0.5f});
+    panel->tapToPlayText = WithTextKey(MakeFieldLabel(t, "Tap To Play", "", Color::White(), {0.5f, 0.5f}),
+                                       "Text_label_parking_tap_to_play");
     panel->tapToPlayText->SetOverflow(TextOverflow::ShrinkToFit);
     canvas->GetGameObject()->SetActive(false);
 }
@@ -387,7 +388,8 @@ void BuildWinPanel(EnvironmentWinPanel* panel, EnvironmentController* environmen
     Transform* t = canvas->GetTransform();
     panel->winCanvas = canvas;
     panel->winCanvasGroup = canvas->GetComponent<CanvasGroup>();
-    panel->perfectText = MakeFieldLabel(t, "Perfect", "PERFECT!", Theme::kSun, {0.5f, 1});
+    panel->perfectText =
+        WithTextKey(MakeFieldLabel(t, "Perfect", "", Theme::kSun, {0.5f, 1}), "Text_label_parking_perfect");
     Image* coin = MakePanel(t, "Coin", {0.5f, 1}, {0, 0}, {100, 100}, Theme::kCoin);
     coin->SetShape(ImageShape::Circle);
     coin->SetBorder(Theme::kCoinEdge, 10);
@@ -414,7 +416,8 @@ void BuildWinPanel(EnvironmentWinPanel* panel, EnvironmentController* environmen
     panel->videoImage = video;
     panel->getX3ButtonText =
         MakeFieldLabel(button->GetTransform(), "Get X3 Text", "x3", Color::White(), {0.5f, 0.5f});
-    panel->noThanksText = MakeFieldLabel(t, "No Thanks", "TAP ANYWHERE TO GO ON", Color::White(), {0.5f, 0});
+    panel->noThanksText = WithTextKey(MakeFieldLabel(t, "No Thanks", "", Color::White(), {0.5f, 0}),
+                                      "Text_description_parking_go_on");
     panel->noThanksText->SetOverflow(TextOverflow::ShrinkToFit);
 
     // The button's collider: what the finger's ray presses (layer 10).

@@ -27,16 +27,6 @@ Text* LevelHudText(Transform* parent, const char* name, const std::string& text,
     return label;
 }
 
-// Texts follow the chosen language.
-Text* Keyed(Text* text, const char* key) {
-    text->SetTextKey(key);
-    return text;
-}
-Button* Keyed(Button* button, const char* key) {
-    if (Text* label = button->GetGameObject()->GetComponentInChildren<Text>()) label->SetTextKey(key);
-    return button;
-}
-
 void BindLevelButton(Button* button, IngameUi* ui, void (IngameUi::*method)()) {
     button->OnClick.Add(Event<>::Handler::From(ui, method));
 }
@@ -63,37 +53,40 @@ void BuildTopBar(Transform* root, IngameUi* ui) {
 }
 
 void BuildBottomBar(Transform* root, IngameUi* ui) {
-    Text* hint = Keyed(LevelHudText(root, "Hint", "", Theme::kSmallSize, kAtBottom, {0, 190}, {640, 44}),
-                       "Text_description_path_hint");
+    Text* hint =
+        WithTextKey(LevelHudText(root, "Hint", "", Theme::kSmallSize, kAtBottom, {0, 190}, {640, 44}),
+                    "Text_description_path_hint");
     hint->SetRaycastTarget(false);
-    BindLevelButton(
-        Keyed(MakeButton(root, "Retry", "", kAtBottom, {-150, 90}, {250, Theme::kButtonHeight}, Theme::kSky),
-              "Text_label_retry"),
-        ui, &IngameUi::onRetryButtonPress);
-    BindLevelButton(
-        Keyed(MakeButton(root, "Menu", "", kAtBottom, {150, 90}, {250, Theme::kButtonHeight}, Theme::kCoca),
-              "Text_label_garage"),
-        ui, &IngameUi::menuBackMainScreen);
+    BindLevelButton(WithTextKey(MakeButton(root, "Retry", "Retry", kAtBottom, {-150, 90},
+                                           {250, Theme::kButtonHeight}, Theme::kSky),
+                                "Text_label_retry"),
+                    ui, &IngameUi::onRetryButtonPress);
+    BindLevelButton(WithTextKey(MakeButton(root, "Menu", "Garage", kAtBottom, {150, 90},
+                                           {250, Theme::kButtonHeight}, Theme::kCoca),
+                                "Text_label_garage"),
+                    ui, &IngameUi::menuBackMainScreen);
 }
 
 void BuildCompletePanel(Transform* root, IngameUi* ui) {
     PopupFrame frame = PopupKit::MakeFrame(root, "Level Complete", {560, 600}, Theme::kGrass);
     frame.title->SetTextKey("Text_title_level_complete");
     Transform* panel = frame.panel->GetTransform();
-    Keyed(LevelHudText(panel, "Caption", "", Theme::kBodySize, kAtCentre, {0, 130}, {480, 48}, Theme::kInk),
-          "Text_description_every_car_parked");
+    WithTextKey(
+        LevelHudText(panel, "Caption", "", Theme::kBodySize, kAtCentre, {0, 130}, {480, 48}, Theme::kInk),
+        "Text_description_every_car_parked");
     ui->CurLevelText =
         LevelHudText(panel, "Current Level", "", 72, kAtCentre, {-120, 20}, {160, 100}, Theme::kInk);
     LevelHudText(panel, "Arrow", ">", 60, kAtCentre, {0, 20}, {80, 100}, Theme::kSky);
     ui->NextLevelText =
         LevelHudText(panel, "Next Level", "", 72, kAtCentre, {120, 20}, {160, 100}, Theme::kGrass);
+    BindLevelButton(WithTextKey(MakeButton(panel, "Next", "Next level", kAtCentre, {0, -110},
+                                           {400, Theme::kButtonHeight}, Theme::kGrass),
+                                "Text_label_next_level"),
+                    ui, &IngameUi::onNextButtonPress);
     BindLevelButton(
-        Keyed(MakeButton(panel, "Next", "", kAtCentre, {0, -110}, {400, Theme::kButtonHeight}, Theme::kGrass),
-              "Text_label_next_level"),
-        ui, &IngameUi::onNextButtonPress);
-    BindLevelButton(Keyed(MakeButton(panel, "Home", "", kAtCentre, {0, -220}, {400, 80}, Theme::kSky),
-                          "Text_label_garage"),
-                    ui, &IngameUi::menuBackMainScreen);
+        WithTextKey(MakeButton(panel, "Home", "Garage", kAtCentre, {0, -220}, {400, 80}, Theme::kSky),
+                    "Text_label_garage"),
+        ui, &IngameUi::menuBackMainScreen);
     ui->Levelcompletepanel = frame.root;
     frame.root->SetActive(false);
 }
@@ -106,13 +99,15 @@ GameObject* BuildStartMenu(uimanager* flow) {
     tap->SetTargetGraphic(shade);
     tap->OnClick.Add(Event<>::Handler::From(flow, &uimanager::TapToPlay));
     Transform* root = shade->GetTransform();
-    Keyed(LevelHudText(root, "Title", "", 64, kAtCentre, {0, 220}, {640, 100}), "Text_title_park_the_cars");
-    Keyed(LevelHudText(root, "Goal", "", Theme::kBodySize, kAtCentre, {0, 110}, {600, 90}),
-          "Text_description_path_goal");
-    Keyed(LevelHudText(root, "Rule", "", Theme::kBodySize, kAtCentre, {0, 20}, {600, 90}),
-          "Text_description_path_rule");
-    Keyed(LevelHudText(root, "Tap", "", Theme::kTitleSize, kAtCentre, {0, -200}, {500, 80}, Theme::kSun),
-          "Text_label_tap_to_play");
+    WithTextKey(LevelHudText(root, "Title", "", 64, kAtCentre, {0, 220}, {640, 100}),
+                "Text_title_park_the_cars");
+    WithTextKey(LevelHudText(root, "Goal", "", Theme::kBodySize, kAtCentre, {0, 110}, {600, 90}),
+                "Text_description_path_goal");
+    WithTextKey(LevelHudText(root, "Rule", "", Theme::kBodySize, kAtCentre, {0, 20}, {600, 90}),
+                "Text_description_path_rule");
+    WithTextKey(
+        LevelHudText(root, "Tap", "", Theme::kTitleSize, kAtCentre, {0, -200}, {500, 80}, Theme::kSun),
+        "Text_label_tap_to_play");
     canvas->GetGameObject()->SetActive(false);  // the flow shows it on the first start only
     return canvas->GetGameObject();
 }

@@ -11,6 +11,7 @@
 #include "src/parking/GameController.h"
 #include "src/parking/UITouchHandler.h"
 #include "src/parkingdata/StoreUIController.h"
+#include "src/settings/StringExtensions.h"
 #include "src/shell/SceneEnums.h"
 
 #include <string>
@@ -18,7 +19,7 @@
 namespace mm {
 
 std::string GameUIController::LevelLabel(int level) {
-    return "LEVEL " + std::to_string(level + 1);
+    return StringExtensions::WithNumber(StringExtensions::Localize("Text_label_level"), level + 1);
 }
 
 void GameUIController::Start() {
