@@ -43,6 +43,7 @@ private:
 void BM_MergeFrame(benchmark::State& state, bool isVideoNone) {
     HarnessOptions options;
     options.isVideoNone = isVideoNone;
+    options.drawsEveryFrame = true;
     GameHarness game(options);
     Log::SetConsoleEnabled(false);  // the game's log would bury the table
     std::string error;

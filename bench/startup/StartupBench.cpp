@@ -68,6 +68,7 @@ private:
 int FramesToInteractive(std::string& error) {
     HarnessOptions options;
     options.isVideoNone = true;
+    options.drawsEveryFrame = true;
     GameHarness game(options);
     Log::SetConsoleEnabled(false);
     int frames = MergeSceneBoot::BootAndStep(game, error);

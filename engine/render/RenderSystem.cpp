@@ -47,6 +47,7 @@ struct State {
     Batch2D batch;
     std::vector<MeshItem> meshes;
     FrameStats stats;
+    bool drawsEveryFrame = true;
 };
 
 // Never destroyed: textures and meshes freed during static destruction still find a device.
@@ -56,6 +57,7 @@ State& S() {
 }
 
 void OnRender() {
+    if (!S().drawsEveryFrame) return;
     RenderSystem::RenderFrame();
     RenderSystem::Present();
 }
@@ -272,6 +274,10 @@ std::optional<Bitmap> RenderSystem::CaptureScreen() {
     RenderFrame();
     s.stats = kept;
     return s.device->ReadPixels(0, DrawableSize());
+}
+
+void RenderSystem::SetDrawsEveryFrame(bool drawsEveryFrame) {
+    S().drawsEveryFrame = drawsEveryFrame;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {

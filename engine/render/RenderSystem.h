@@ -58,6 +58,9 @@ public:
     static void Present();
     static const FrameStats& LastFrameStats();
 
+    // Off: frames run without drawing, and only captures draw (tests that look at a few
+    // pictures of many frames). On by default.
+    static void SetDrawsEveryFrame(bool drawsEveryFrame);
     // Draws the current frame again and reads it back; nothing on the null device.
     static std::optional<Bitmap> CaptureScreen();
     // PNG at `path`; false (logged) on the null device or a write failure.

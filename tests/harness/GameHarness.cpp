@@ -45,7 +45,9 @@ bool GameHarness::Boot() {
     options.adNetwork = _Options.adNetwork;
     _App = std::make_unique<GameApp>();
     _Error.clear();
-    return _App->Boot(options, _Error);
+    if (!_App->Boot(options, _Error)) return false;
+    RenderSystem::SetDrawsEveryFrame(_Options.drawsEveryFrame);
+    return true;
 }
 
 bool GameHarness::Restart() {
@@ -55,6 +57,7 @@ bool GameHarness::Restart() {
 
 void GameHarness::Shutdown() {
     if (!_App) return;
+    RenderSystem::SetDrawsEveryFrame(true);
     _App->Shutdown();
     _App.reset();
 }

@@ -28,6 +28,8 @@ struct HarnessOptions {
     bool isDemo = false;     // the engine's demo scene instead of the game
     // No advertisement ever fills unless a test asks for the house cards.
     AdNetworkChoice adNetwork = AdNetworkChoice::None;
+    // Tests only look at the frames they capture; benchmarks that measure drawing turn this on.
+    bool drawsEveryFrame = false;
 };
 
 class GameHarness {

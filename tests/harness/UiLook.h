@@ -117,8 +117,10 @@ public:
     UiPictures() {
         Application::SetAssetsPath(MM_ASSET_DIR);
         UIRenderer::Install();
+        RenderSystem::SetDrawsEveryFrame(false);  // SavePicture draws what it keeps
     }
     ~UiPictures() {
+        RenderSystem::SetDrawsEveryFrame(true);
         UIRenderer::Uninstall();
         Runtime::Shutdown();
         RenderSystem::Shutdown();
