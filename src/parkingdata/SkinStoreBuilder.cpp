@@ -142,11 +142,14 @@ StoreUIController* BuildSkinStore(Transform* parent, int sortOrder) {
     parts.panelGroup = panel->GetGameObject()->AddComponent<CanvasGroup>();
     Transform* panelTransform = panel->GetTransform();
     const std::array<const char*, 2> tabNames = {"Cars", "Places"};
+    const std::array<const char*, 2> tabKeys = {"Text_label_store_cars", "Text_label_store_places"};
     for (int i = 0; i < 2; ++i) {
         const auto type = static_cast<StoreProductType>(i);
         Button* button =
             StoreScreenButton(panelTransform, "Tab", tabNames[static_cast<size_t>(i)], {0.5f, 0.5f},
                               {i == 0 ? -165.f : 165.f, 250}, {300, 96}, kStoreSky);
+        if (Text* label = button->GetGameObject()->GetComponentInChildren<Text>())
+            label->SetTextKey(tabKeys[static_cast<size_t>(i)]);  // the name above until the language loads
         auto* tab = button->GetGameObject()->AddComponent<StoreTab>();
         tab->type = type;
         tab->face = button->GetGameObject()->GetComponent<Image>();

@@ -45,6 +45,13 @@ std::string LevelLabel() {
     return text ? text->GetText() : "";
 }
 
+// The label a button of the parking HUD shows.
+std::string ButtonLabel(const char* name) {
+    GameObject* button = World::Find(name);
+    Text* label = button ? button->GetComponentInChildren<Text>() : nullptr;
+    return label ? label->GetText() : "";
+}
+
 glm::vec2 PixelOfUi(const char* name) {
     GameObject* object = World::Find(name);
     return object ? object->GetComponent<RectTransform>()->ScreenPosition() : glm::vec2(-1);
@@ -88,6 +95,8 @@ TEST_F(ParkingScenarioTest, TheParkingButtonOpensTheFirstLevelUnderItsStartPanel
     ASSERT_TRUE(OpenParking(game));
     EXPECT_TRUE(GameController::StartStage);
     EXPECT_EQ(LevelLabel(), "LEVEL 1");
+    EXPECT_EQ(ButtonLabel("Back"), "BACK");
+    EXPECT_EQ(ButtonLabel("Skins"), "SKINS");
     // The field waits for the first tap before any car appears.
     EXPECT_EQ(CarsOnField(), 0);
     ASSERT_TRUE(StartLevel(game));
