@@ -11,6 +11,7 @@
 #include "src/data/GameData.h"
 #include "src/data/PlayerData.h"
 #include "src/features/bonus/UIBonusManager.h"
+#include "src/features/hud/DiamondPayout.h"
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/missions/MissionManagerExtension.h"
 #include "src/shell/ActionManagerExtension.h"
@@ -171,18 +172,9 @@ void BonusManager::OnWatchAdsCompleted() {
             if (GameManager* board = GameManager::Instance())
                 for (int i = 0; i < quantity; ++i) board->SetRandomReward();
             break;
-        case BonusEnums::BonusId::FreeDiamonds: {
-            PlayerData::Diamonds += quantity;
-            PlayerData::SaveDiamonds();
-            UIGameManager* hud = UIGameManager::Instance();
-            if (effects)
-                effects->InstanceFxDiamonds(glm::vec3(0), hud ? hud->GetPositionHubDiamonds() : glm::vec3(0),
-                                            quantity, [] {
-                                                ActionManagerExtension::PostActionEvent(
-                                                    nullptr, ActionEnums::ActionID::RefreshUIDiamonds);
-                                            });
+        case BonusEnums::BonusId::FreeDiamonds:
+            PayDiamondsToCounter(quantity);
             break;
-        }
         default:
             break;
     }

@@ -2,13 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "src/ads/AdPolicy.h"
-#include "src/board/GameActionManager.h"
 #include "src/board/GameManager.h"
 #include "src/data/GameConfig.h"
 #include "src/data/PlayerData.h"
 #include "src/features/diamonds/UIDiamondManager.h"
+#include "src/features/hud/DiamondPayout.h"
 #include "src/features/hud/UIGameManager.h"
-#include "src/shell/ActionManagerExtension.h"
 #include "src/shell/Helper.h"
 #include "src/startup/ApplicationManager.h"
 
@@ -77,15 +76,7 @@ int DiamondManager::RandomDiamonds(int r) {
 }
 
 void DiamondManager::GrantDiamonds(int quantity) {
-    PlayerData::Diamonds += quantity;
-    PlayerData::SaveDiamonds();
-    if (GameActionManager* effects = GameActionManager::Instance()) {
-        UIGameManager* hud = UIGameManager::Instance();
-        effects->InstanceFxDiamonds(
-            glm::vec3(0), hud ? hud->GetPositionHubDiamonds() : glm::vec3(0), quantity, [] {
-                ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUIDiamonds);
-            });
-    }
+    PayDiamondsToCounter(quantity);
     PlayerData::_LastTimeWatchAdsForFreeDiamonds = Helper::GetUtcTimeString();
     PlayerData::SaveLastTimeWatchAdsForFreeDiamonds();
     RefreshTime();

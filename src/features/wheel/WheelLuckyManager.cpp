@@ -7,6 +7,7 @@
 #include "src/data/GameConfig.h"
 #include "src/data/GameData.h"
 #include "src/data/PlayerData.h"
+#include "src/features/hud/DiamondPayout.h"
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/missions/MissionManagerExtension.h"
 #include "src/features/speedup/SpeedUpManager.h"
@@ -127,18 +128,9 @@ void WheelLuckyManager::DoCompletedRotation() {
         case RewardEnums::RewardId::X5RewardCoins:
             if (effects) effects->SetMultiRewardCoins(quantity);
             break;
-        case RewardEnums::RewardId::Diamonds: {
-            PlayerData::Diamonds += quantity;
-            PlayerData::SaveDiamonds();
-            UIGameManager* hud = UIGameManager::Instance();
-            if (effects)
-                effects->InstanceFxDiamonds(glm::vec3(0), hud ? hud->GetPositionHubDiamonds() : glm::vec3(0),
-                                            quantity, [] {
-                                                ActionManagerExtension::PostActionEvent(
-                                                    nullptr, ActionEnums::ActionID::RefreshUIDiamonds);
-                                            });
+        case RewardEnums::RewardId::Diamonds:
+            PayDiamondsToCounter(quantity);
             break;
-        }
         case RewardEnums::RewardId::SpeedUp:
             if (SpeedUpManager* speedUp = SpeedUpManager::Instance()) speedUp->AddSpeedUP(quantity);
             break;

@@ -1,0 +1,9 @@
+#pragma once
+// Diamonds the player gets from a feature: stored at once, then shown flying to the HUD's
+// diamond counter, which refreshes when they land.
+
+namespace mm {
+
+void PayDiamondsToCounter(int quantity);
+
+}  // namespace mm
