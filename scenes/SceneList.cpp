@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/BuildSettings.h"
 #include "scenes/demo/DemoScene.h"
-#include "scenes/dev/DevScene.h"
+#include "scenes/merge/MergeScene.h"
 #include "scenes/parking/GameScene.h"
 #include "scenes/pathlevels/PathLevelScene.h"
 #include "scenes/shell/StartScenes.h"
@@ -18,7 +18,7 @@ namespace mm {
 
 void RegisterScenes() {
     BuildSettings::Add("Scene-Init", BuildInitScene);
-    BuildSettings::Add("Scene-Dev", BuildDevScene);
+    BuildSettings::Add("Scene-Dev", BuildMergeScene);
     BuildSettings::Add("Scene-Loading", BuildLoadingScene);
     for (int level = 1; level <= kPathLevelCount; ++level)
         BuildSettings::Add(fmt::format("Path-Level-{}", level), [level] { BuildPathLevelScene(level); });

@@ -68,7 +68,7 @@ Button* MakeRoundButton(Transform* parent, const std::string& name, const std::s
     return button;
 }
 
-void BuildHud() {
+void BuildParkingHud() {
     Canvas* canvas = MakeCanvas("Parking HUD", kHudSortOrder);
     GameUIController* ui = canvas->GetGameObject()->AddComponent<GameUIController>();
     RectTransform* safe = MakeStretched(canvas->GetTransform(), "Safe Area");
@@ -152,7 +152,7 @@ void BuildGameScene() {
     BuildCameraAndLight();
     ObjectPool::Create(CoinsRain::kPoolName, CoinsRain::MakeCoin, 10);
 
-    BuildHud();
+    BuildParkingHud();
     BuildTutorial(database.get());
     Orvane::BuildSkinStore(nullptr, kStoreSortOrder);
     BuildBlackFade();

@@ -1,4 +1,4 @@
-#include "scenes/dev/DevScene.h"
+#include "scenes/merge/MergeScene.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -80,7 +80,7 @@ Transform* BuildManagers() {
 
 // An orthographic camera straight onto the board's plane, so a finger maps to the board exactly;
 // the art itself is tilted to look three-dimensional.
-void BuildCameraAndLight() {
+void BuildMergeCameraAndLight() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     Camera* camera = cameraObject->AddComponent<Camera>();
@@ -184,10 +184,10 @@ void BuildDecorations(Transform* parent) {
 
 }  // namespace
 
-void BuildDevScene() {
+void BuildMergeScene() {
     BoardHooks::Reset();
     BuildManagers();
-    BuildCameraAndLight();
+    BuildMergeCameraAndLight();
     ConnectBoardToAds();
     Board board = BoardBuilder::Build(BoardScreenLayout());
     GameObject::Create("Board Art")->AddComponent<BoardArtRenderer>();

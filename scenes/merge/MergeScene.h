@@ -1,0 +1,8 @@
+#pragma once
+// "Scene-Dev" (the name the build list and saves know), the merge game: the managers, the camera, and the board.
+
+namespace mm {
+
+void BuildMergeScene();
+
+}  // namespace mm
