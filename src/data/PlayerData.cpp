@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace mm {
 
@@ -53,10 +52,9 @@ std::string CellKey(const char* pattern, int x, int y) {
     return fmt::format(fmt::runtime(pattern), x, y);
 }
 
-// Whole-number parts are compared as doubles, so amounts beyond the int range still write when they
-// change; infinity (and NaN) count as the lowest value.
-double WholePart(double value) {
-    return std::isfinite(value) ? std::trunc(value) : -std::numeric_limits<double>::infinity();
+// Exact sameness of two stored amounts: a NaN matches a NaN (it is written once, not every frame).
+bool IsSameAmount(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 // Amounts are only ever written by ToText; a text that does not read back is reported and reads as 0.
@@ -133,7 +131,7 @@ void PlayerData::Load() {
 
 void PlayerData::SaveAmount(double value, int unit, double& lastValue, int& lastUnit, const char* valueKey,
                             const char* unitKey) {
-    if (WholePart(value) != WholePart(lastValue)) {
+    if (!IsSameAmount(value, lastValue)) {
         PlayerPrefs::SetString(valueKey, StoredNumber::ToText(value));
         lastValue = value;
     }

@@ -51,7 +51,7 @@ public:
 
     static void Load();
 
-    // Amounts are written only when their whole-number part or their unit changes.
+    // Amounts are written exactly whenever they change (the frame's commit batches the writes).
     static void SaveCoins();
     static void SaveCoca();
     static void SaveDiamonds();

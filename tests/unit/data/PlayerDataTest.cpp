@@ -206,11 +206,11 @@ struct AmountField {
     void (*Save)();
 };
 
-TEST_F(PlayerDataTest, AmountsAreWrittenOnlyWhenWholePartOrUnitChanges) {
+TEST_F(PlayerDataTest, AmountsAreWrittenExactlyWhenTheyChange) {
     const AmountCase cases[] = {
-        {"a fraction does not write", "10", {{10.4, 0}}, "10", std::nullopt},
-        {"crossing a whole number writes", "10", {{10.4, 0}, {11.1, 0}}, "11.1", std::nullopt},
-        {"fractions up and down never write", "10", {{10.9, 0}, {10.2, 0}}, "10", std::nullopt},
+        {"a fraction writes", "10", {{10.4, 0}}, "10.4", std::nullopt},
+        {"the value just below the next whole number is kept", "1", {{1.999, 2}}, "1.999", 2},
+        {"fractions up and down keep the last", "10", {{10.9, 0}, {10.2, 0}}, "10.2", std::nullopt},
         {"falling below writes", "10", {{9.99, 0}}, "9.99", std::nullopt},
         {"a unit change alone writes only the unit", "10", {{10, 1}}, "10", 1},
         {"values beyond the int range still write",
