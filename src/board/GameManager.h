@@ -218,6 +218,9 @@ private:
     void MergeChoice();
     // Raises the merge target to `level`; the shared steps of a normal and a super merge.
     void FinishMerge(int level);
+    // Stores the merged car of `level` in the target's cell and pays its experience, in the frame the
+    // merge is decided: the animation and the super-merge offer only show what is already kept.
+    void StoreMergeResult(const NodeComponent& target, int level);
     void PlaceBox(const ItemNodeData* data, BoxEnums::BoxId id);
     void GrantMergeReward(double times);
 
@@ -241,6 +244,8 @@ private:
     bool _IsInteractGame = false;
     // A merge animation ended and its result is not settled yet.
     bool _IsMergePending = false;
+    // The level the running merge has already stored and paid experience for.
+    int _StoredMergeLevel = 0;
     glm::ivec2 _PreviousIndex{0};
     glm::ivec2 _LastIndex{0};
     glm::ivec2 _FreeIndex{-1, -1};

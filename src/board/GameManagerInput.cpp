@@ -141,6 +141,8 @@ void GameManager::Release() {
 void GameManager::Merge(NodeComponent* dragged, NodeComponent* target) {
     SetNodeInGrid(_PreviousIndex.x, _PreviousIndex.y, nullptr);
     SetFreeIndexGrid(_PreviousIndex.x, _PreviousIndex.y);
+    _StoredMergeLevel = 0;
+    StoreMergeResult(*target, target->GetLevel() + 1);
     _IsReady = false;
     glm::vec3 position = GetPositionWithIndex(target->GetIndexX(), target->GetIndexY());
     Ref<GameManager> self(this);
@@ -318,16 +320,27 @@ void GameManager::FinishMerge(int level) {
         if (GameManager* board = self.Get()) board->_IsReady = true;
     });
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
+    StoreMergeResult(*target, level);
     const ItemNodeData* data = _ItemNodeGroupData->GetDataItemWithLevel(level);
     target->Init(data);
     const auto& hubExp = BoardHooks::Shared().GetPositionHubExp;
-    int exp = data ? data->Exp : 0;
-    FxStarsExp(target->GetPosition(), hubExp ? hubExp() : glm::vec3(0), [exp] {
-        if (GameActionManager* actions = GameActionManager::Instance()) actions->SetExp(exp);
-        SoundManagerExtension::PlayAudioSound(nullptr, AudioEnums::SoundId::Stars);
-    });
+    FxStarsExp(target->GetPosition(), hubExp ? hubExp() : glm::vec3(0),
+               [] { SoundManagerExtension::PlayAudioSound(nullptr, AudioEnums::SoundId::Stars); });
     SetNodeInGrid(target->GetIndexX(), target->GetIndexY(), target);
     if (data && data->Level > PlayerData::LastLevelUnlocked) SetUnlockHighItem(data->Level);
+}
+
+void GameManager::StoreMergeResult(const NodeComponent& target, int level) {
+    if (level <= _StoredMergeLevel) return;
+    auto expOf = [this](int carLevel) {
+        const ItemNodeData* data =
+            carLevel > 0 ? _ItemNodeGroupData->GetDataItemWithLevel(carLevel) : nullptr;
+        return data ? data->Exp : 0;
+    };
+    const int exp = expOf(level) - expOf(_StoredMergeLevel);
+    _StoredMergeLevel = level;
+    PlayerData::SaveItemStatic(level, target.GetIndexX(), target.GetIndexY());
+    if (GameActionManager* actions = GameActionManager::Instance()) actions->SetExp(exp);
 }
 
 void GameManager::SetUnlockHighItem(int level) {

@@ -174,6 +174,21 @@ TEST_F(DragTest, PopupsAndAnimationsHoldTheReleaseBack) {
     ExpectStoredAndShown({{0, 0, -1}, {1, 1, 2}});
 }
 
+// A kill may come at any frame of the merge animation: the store holds the merged car and its
+// experience from the drop on, and the end of the animation pays nothing again.
+TEST_F(DragTest, AMergeIsStoredInTheFrameOfTheDrop) {
+    Park({{0, 0, 1}, {1, 0, 1}});
+    Boot(1);
+    Drag(Cell(0, 0), Cell(1, 0), /*settleFrames=*/1);
+    EXPECT_EQ(ItemLevel(1, 0), 1);  // still animating
+    EXPECT_EQ(PlayerData::LoadLevelItemStatic(0, 0), -1);
+    EXPECT_EQ(PlayerData::LoadLevelItemStatic(1, 0), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerExp"), 4);
+    Frames(70);
+    ExpectStoredAndShown({{0, 0, -1}, {1, 0, 2}});
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerExp"), 4);
+}
+
 TEST_F(DragTest, ASuperMergeOfferHoldsTheBoardUntilItIsSettledOnce) {
     int offers = 0, closed = 0;
     BoardHooks::Shared().SuperMergeItemLevel = [&](int) { ++offers; };
@@ -195,10 +210,13 @@ TEST_F(DragTest, ASuperMergeOfferHoldsTheBoardUntilItIsSettledOnce) {
     game->SuperMerge();
     int level = ItemLevel(1, 0);
     EXPECT_TRUE(level == 4 || level == 5) << level;
+    EXPECT_EQ(PlayerData::LoadLevelItemStatic(1, 0), level);
+    const int expAfterOffer = PlayerData::Exp;
     game->NormalMerge();  // the popup closing afterwards settles nothing more
     game->SuperMerge();
     Frames(30);
     EXPECT_EQ(ItemLevel(1, 0), level);
+    EXPECT_EQ(PlayerData::Exp, expAfterOffer);
     EXPECT_EQ(closed, 2);
     EXPECT_TRUE(game->IsReady());
 }

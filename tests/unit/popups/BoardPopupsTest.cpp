@@ -75,7 +75,7 @@ TEST_F(BoardPopupsTest, MergeToANewCarLevelOpensTheUnlockPopupAndFreezesTheBoard
     EXPECT_FALSE(Unlock()->IsOpen());
 }
 
-TEST_F(BoardPopupsTest, SuperMergeWithoutAnAdvertisementChangesNothingUntilItsFreeMerge) {
+TEST_F(BoardPopupsTest, SuperMergeWithoutAnAdvertisementShowsNothingNewUntilItsFreeMerge) {
     Park({{0, 0, 3}, {1, 0, 3}});
     PlayerData::LastLevelUnlocked = 5;
     PlayerData::SaveUnlockItemLevel();
@@ -91,7 +91,9 @@ TEST_F(BoardPopupsTest, SuperMergeWithoutAnAdvertisementChangesNothingUntilItsFr
     Frames(30);
     EXPECT_TRUE(SuperMergeView()->IsOpen());
     EXPECT_EQ(ItemLevel(1, 0), 3);
-    EXPECT_EQ(PlayerData::LoadLevelItemStatic(1, 0), 3);
+    // The plain merge is kept from the drop on: a kill while the offer is open loses no car.
+    EXPECT_EQ(PlayerData::LoadLevelItemStatic(1, 0), 4);
+    EXPECT_EQ(PlayerData::LoadLevelItemStatic(0, 0), -1);
 
     SuperMergeManager::Instance()->DisableHud();  // the free control
     Frames(30);
