@@ -110,6 +110,8 @@ void ParticleSystem::Collect(RenderContext& context) {
     if (_Particles.empty()) return;
     Batch2D& batch = context.batch;
     batch.SetSortingOrder(sortingOrder);
+    // Each particle sets its own transform; the renderers after this one start from the world.
+    const glm::mat4 world = batch.GetTransform();
     glm::mat4 facing = glm::mat4_cast(context.camera.GetTransform()->Rotation());
     ShapeStyle disc;
     for (const Particle& p : _Particles) {
@@ -127,6 +129,7 @@ void ParticleSystem::Collect(RenderContext& context) {
             batch.DrawCircle({0, 0}, 0.5f, disc);
         }
     }
+    batch.SetTransform(world);
 }
 
 }  // namespace mm

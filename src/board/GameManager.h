@@ -167,6 +167,9 @@ public:
     void FXSunshine(const glm::vec3& position);
     void FxExploseGold();
     void FxDisplayGold(const glm::vec3& position, const std::string& value);
+    // A coin pops up at `position` and flies to the HUD's coin counter: the lap it shows is
+    // already paid, the flight only shows where the money went.
+    void FxFlyLapCoin(const glm::vec3& position);
     void ShakeEndLine();
     void ShakeCoins();
 

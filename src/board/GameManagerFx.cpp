@@ -16,6 +16,8 @@ namespace {
 constexpr float kPopSeconds = 0.25f;
 constexpr float kMergeSpreadSeconds = 0.2f;
 constexpr float kStarSeconds = 0.5f;
+constexpr float kLapCoinPopSeconds = 0.15f;
+constexpr float kLapCoinFlightSeconds = 0.6f;
 
 void Then(Tween tween, std::function<void()> OnCompleted) {
     if (OnCompleted) tween.OnComplete(std::move(OnCompleted));
@@ -97,6 +99,20 @@ void GameManager::FxDisplayGold(const glm::vec3& position, const std::string& va
     Transform* pooled = PoolExtension::GetPool(PoolEnums::PoolId::FxRaiseGold, true);
     if (FXCoin* coin = pooled ? pooled->GetGameObject()->GetComponent<FXCoin>() : nullptr)
         coin->Enable(position, value);
+}
+
+void GameManager::FxFlyLapCoin(const glm::vec3& position) {
+    const auto& hubCoins = BoardHooks::Shared().GetPositionHubCoins;
+    Transform* coin = hubCoins ? PoolExtension::GetPool(PoolEnums::PoolId::FxItem_Coins, true) : nullptr;
+    if (!coin) return;
+    coin->SetPosition(position);
+    coin->SetLocalScale(glm::vec3(0));
+    glm::vec3 counter = hubCoins();
+    Tweens::Scale(coin, 1.0f, kLapCoinPopSeconds).SetEase(Ease::OutBack).OnComplete([coin, counter] {
+        Tweens::Move(coin, counter, kLapCoinFlightSeconds).SetEase(Ease::InQuad).OnComplete([coin] {
+            PoolExtension::SetPool(PoolEnums::PoolId::FxItem_Coins, coin);
+        });
+    });
 }
 
 void GameManager::ShakeEndLine() {

@@ -121,6 +121,7 @@ void GameMovingManager::PayLap(const ItemNodeData* data) {
         board->FxDisplayGold({end.x - r, end.y, end.z}, text);
     }
     if (earning) earning->UpdateEarning(amount, unit);
+    if (board) board->FxFlyLapCoin(end);
     SoundManagerExtension::PlayAudioSound(board, AudioEnums::SoundId::ExploseGold);
 }
 

@@ -108,12 +108,13 @@ void BoardArtRenderer::AddMesh(RenderContext& context, const Mesh* mesh, const g
 
 void BoardArtRenderer::Collect(RenderContext& context) {
     CollectStaticBoard(context);
-    glm::mat4 saved = context.batch.GetTransform();
-    context.batch.SetTransform(saved * glm::translate(glm::mat4(1), glm::vec3(0, 0, kOverlayLift)));
+    // The board's 2D art is laid out in world units: it starts from the world itself, never from
+    // whatever transform or order the renderer before it left in the batch.
+    context.batch.SetSortingOrder(sortingOrder);
+    context.batch.SetTransform(glm::translate(glm::mat4(1), glm::vec3(0, 0, kOverlayLift)));
     CollectPictures(context);
     CollectFlyingIcons(context);
     CollectLabels(context);
-    context.batch.SetTransform(saved);
 }
 
 // Cells, trash, drop zone and track change only when the board grows: they are baked into one
@@ -216,16 +217,14 @@ void BoardArtRenderer::CollectFlyingIcons(RenderContext& context) {
 void BoardArtRenderer::CollectLabels(RenderContext& context) {
     TextStyle style = BoardEffects::PayoutText(40);
     style.align = TextAlign::Center;
-    glm::mat4 saved = context.batch.GetTransform();
     for (BoardLabel* label : World::FindObjectsOfType<BoardLabel>()) {
         if (label->text.empty()) continue;
         glm::vec3 p = label->GetTransform()->Position() + glm::vec3(0, 0, kOverlayLift);
         // Text is laid out in pixels; a hundredth of a unit per pixel keeps it board-sized.
-        context.batch.SetTransform(saved * glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(0.01f)));
+        context.batch.SetTransform(glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(0.01f)));
         style.color = label->color;
         context.batch.DrawText(label->text, Rect{-200, -30, 400, 60}, style);
     }
-    context.batch.SetTransform(saved);
 }
 
 }  // namespace mm

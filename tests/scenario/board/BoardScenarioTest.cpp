@@ -2,8 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "src/board/BoardHooks.h"
 #include "src/board/GameManager.h"
 #include "src/data/PlayerData.h"
+#include "src/pool/PoolComponent.h"
 #include "tests/harness/BoardPlay.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +16,7 @@ namespace {
 
 class BoardScenarioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
-    }
+    void SetUp() override { ASSERT_TRUE(BootReturningPlayer(game)) << game.Error(); }
     GameHarness game;
 };
 
@@ -38,6 +38,30 @@ TEST_F(BoardScenarioTest, ARestartBringsEveryCarBackToItsCell) {
     ASSERT_TRUE(game.Restart());
     ASSERT_TRUE(WaitForMergeBoard(game));
     for (glm::ivec2 cell : cells) EXPECT_EQ(CarLevelAt(cell), 3) << cell.x << "," << cell.y;
+}
+
+// The coin icons out of their pool, flying.
+std::vector<Transform*> FlyingCoins() {
+    std::vector<Transform*> coins;
+    for (PoolComponent* pooled : World::FindObjectsOfType<PoolComponent>())
+        if (pooled->poolID == PoolEnums::PoolId::FxItem_Coins) coins.push_back(pooled->GetTransform());
+    return coins;
+}
+
+TEST_F(BoardScenarioTest, ALapPaysAtOnceAndFliesACoinToTheCoinCounter) {
+    std::vector<glm::ivec2> cells = PlaceCars(game, 1, 1);
+    ASSERT_EQ(cells.size(), 1u);
+    game.Drag(CellPixel(cells[0].x, cells[0].y), PixelOf(GameManager::Instance()->GetPositionStartLine()));
+    double before = PlayerData::Coins;
+    ASSERT_TRUE(game.StepUntil([&] { return PlayerData::Coins > before; }, 15));
+    std::vector<Transform*> coins = FlyingCoins();
+    ASSERT_EQ(coins.size(), 1u);
+    glm::vec3 counter = BoardHooks::Shared().GetPositionHubCoins();
+    float start = glm::length(coins[0]->Position() - counter);
+    game.StepSeconds(0.5f);
+    EXPECT_LT(glm::length(coins[0]->Position() - counter), start * 0.8f);
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(FlyingCoins().empty()) << "the coin goes back to its pool on arrival";
 }
 
 TEST(PathLevelBuildIndexTest, StoredLevelsMapIntoTheLevelScenes) {
