@@ -138,10 +138,11 @@ void GameManager::CalculateFlightTimeEarning() {
     if (!PlayerData::HasParkingTime) return;
     int n = PlayerPrefs::GetInt("bestScore", 1);
     double amount = static_cast<double>(n) * (PlayerData::Level < kBestScoreHighLevel ? 10 : 100);
+    // Paid and the score reset in one frame; the coins' flight only shows them arriving.
+    Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, amount, 1);
+    PlayerData::SaveCoins();
     Ref<GameManager> self(this);
-    auto pay = [self, amount] {
-        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, amount, 1);
-        PlayerData::SaveCoins();
+    auto pay = [self] {
         ActionManagerExtension::PostActionEvent(self.Get(), ActionEnums::ActionID::UpdateEarningCoins);
         ActionManagerExtension::PostActionEvent(self.Get(), ActionEnums::ActionID::RefreshUICoins);
     };

@@ -10,10 +10,21 @@
 namespace mm {
 
 void PayDiamondsToCounter(int quantity) {
+    StoreDiamonds(quantity);
+    FlyDiamondsToCounter(quantity);
+}
+
+void StoreDiamonds(int quantity) {
     PlayerData::Diamonds += quantity;
     PlayerData::SaveDiamonds();
+}
+
+void FlyDiamondsToCounter(int quantity) {
     GameActionManager* effects = GameActionManager::Instance();
-    if (!effects) return;
+    if (!effects) {
+        ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUIDiamonds);
+        return;
+    }
     UIGameManager* hud = UIGameManager::Instance();
     effects->InstanceFxDiamonds(
         glm::vec3(0), hud ? hud->GetPositionHubDiamonds() : glm::vec3(0), quantity,

@@ -5,5 +5,8 @@
 namespace mm {
 
 void PayDiamondsToCounter(int quantity);
+// The two halves, for a reward stored when it is decided and shown arriving later.
+void StoreDiamonds(int quantity);
+void FlyDiamondsToCounter(int quantity);
 
 }  // namespace mm

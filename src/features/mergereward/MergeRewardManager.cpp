@@ -1,12 +1,9 @@
 #include "src/features/mergereward/MergeRewardManager.h"
 
-#include "src/board/GameActionManager.h"
 #include "src/board/GameManager.h"
-#include "src/data/PlayerData.h"
-#include "src/features/hud/UIGameManager.h"
+#include "src/features/hud/CoinPayout.h"
 #include "src/features/mergereward/UIMergeRewardManager.h"
 #include "src/shell/ActionManagerExtension.h"
-#include "src/shell/Helper.h"
 #include "src/startup/ApplicationManager.h"
 
 namespace mm {
@@ -27,17 +24,7 @@ void MergeRewardManager::MergeReward(double value, int unit) {
 
 void MergeRewardManager::UpdateValueReward(double value, int unit) {
     normalReward = false;
-    auto pay = [value, unit] {
-        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, value, unit);
-        PlayerData::SaveCoins();
-        ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins);
-    };
-    GameActionManager* effects = GameActionManager::Instance();
-    UIGameManager* hud = UIGameManager::Instance();
-    if (effects && hud)
-        effects->InstanceFxCoins(glm::vec3(0), hud->GetPositionHubCoins(), kFlyingCoins, pay);
-    else
-        pay();
+    PayCoinsToCounter(value, unit, kFlyingCoins);
 }
 
 void MergeRewardManager::EnableHud() {

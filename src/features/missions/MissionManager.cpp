@@ -7,7 +7,8 @@
 #include "src/data/GameConfig.h"
 #include "src/data/GameData.h"
 #include "src/data/PlayerData.h"
-#include "src/features/hud/UIGameManager.h"
+#include "src/features/hud/CoinPayout.h"
+#include "src/features/hud/DiamondPayout.h"
 #include "src/features/missions/MissionManagerExtension.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/settings/StringExtensions.h"
@@ -254,26 +255,14 @@ void MissionManager::OnGetReward(Id id) {
 
 void MissionManager::GrantReward(const MissionReward& reward) {
     GameActionManager* effects = GameActionManager::Instance();
-    UIGameManager* hud = UIGameManager::Instance();
     const int v = reward.Value;
     switch (reward.RewardId) {
         case RewardEnums::RewardId::X5RewardCoins:
             if (effects) effects->SetMultiRewardCoins(v);
             break;
-        case RewardEnums::RewardId::Diamonds: {
-            auto landed = [v] {
-                PlayerData::Diamonds += v;
-                PlayerData::SaveDiamonds();
-                ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUIDiamonds);
-            };
-            // Without the effects there is no flight to wait for: the reward is paid at once.
-            if (effects)
-                effects->InstanceFxDiamonds(glm::vec3(0), hud ? hud->GetPositionHubDiamonds() : glm::vec3(0),
-                                            v, landed);
-            else
-                landed();
+        case RewardEnums::RewardId::Diamonds:
+            PayDiamondsToCounter(v);
             break;
-        }
         case RewardEnums::RewardId::SpeedUp:
             if (AddSpeedUp) AddSpeedUp(v);
             break;
@@ -281,20 +270,10 @@ void MissionManager::GrantReward(const MissionReward& reward) {
             if (GameManager* board = GameManager::Instance())
                 for (int i = 0; i < v; ++i) board->SetRandomReward();
             break;
-        case RewardEnums::RewardId::Cash: {
-            auto landed = [v] {
-                Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, v, kCashUnit);
-                PlayerData::SaveCoins();
-                ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::UpdateEarningCoins);
-                ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins);
-            };
-            if (effects)
-                effects->InstanceFxCoins(glm::vec3(0), hud ? hud->GetPositionHubCoins() : glm::vec3(0),
-                                         kCashFlightCoins, landed);
-            else
-                landed();
+        case RewardEnums::RewardId::Cash:
+            PayCoinsToCounter(v, kCashUnit, kCashFlightCoins);
+            ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::UpdateEarningCoins);
             break;
-        }
     }
 }
 

@@ -1,11 +1,11 @@
 #include "src/features/offline/OfflineManager.h"
 
 #include "src/ads/AdManagerExtension.h"
-#include "src/board/GameActionManager.h"
 #include "src/board/GameManager.h"
 #include "src/data/GameData.h"
 #include "src/data/OfflineData.h"
 #include "src/data/PlayerData.h"
+#include "src/features/hud/CoinPayout.h"
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/offline/UIOfflineManager.h"
 #include "src/shell/ActionManagerExtension.h"
@@ -111,18 +111,8 @@ void OfflineManager::UpdateValueEarned() {
     const int unit = _RevenueUnit;
     _RevenueOffline = 0;
     _RevenueUnit = 0;
-    auto pay = [value, unit] {
-        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, value, unit);
-        PlayerData::SaveCoins();
-        RestartAwayTime();
-        ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins);
-    };
-    GameActionManager* effects = GameActionManager::Instance();
-    UIGameManager* hud = UIGameManager::Instance();
-    if (effects && hud)
-        effects->InstanceFxCoins(glm::vec3(0), hud->GetPositionHubCoins(), kFlyingCoins, pay);
-    else
-        pay();
+    RestartAwayTime();
+    PayCoinsToCounter(value, unit, kFlyingCoins);
 }
 
 }  // namespace mm

@@ -102,6 +102,9 @@ void WheelLuckyManager::DoSpin() {
     }
     PlayerData::_LastNumberTurnSpin -= 1;
     PlayerData::SaveNumberTurnSpin();
+    // Granted with the spent spin: a kill while the wheel turns or the reward pop-up waits for its
+    // tap neither loses the reward nor gives it twice.
+    GrantReward();
     IsBusy = true;
     RefreshTime();
     MissionManagerExtension::PostMissionEvent(this, MissionEnums::MissionId::Spin);
@@ -121,7 +124,7 @@ void WheelLuckyManager::TapToGetReward() {
     if (UIWheelLucky* view = _UiWheelLucky.Get()) view->CloseReward();
 }
 
-void WheelLuckyManager::DoCompletedRotation() {
+void WheelLuckyManager::GrantReward() {
     const int quantity = _WheelLuckyData ? _WheelLuckyData->GetQuantity(_RewardId) : 0;
     GameActionManager* effects = GameActionManager::Instance();
     switch (_RewardId) {
@@ -129,7 +132,7 @@ void WheelLuckyManager::DoCompletedRotation() {
             if (effects) effects->SetMultiRewardCoins(quantity);
             break;
         case RewardEnums::RewardId::Diamonds:
-            PayDiamondsToCounter(quantity);
+            StoreDiamonds(quantity);
             break;
         case RewardEnums::RewardId::SpeedUp:
             if (SpeedUpManager* speedUp = SpeedUpManager::Instance()) speedUp->AddSpeedUP(quantity);
@@ -141,6 +144,11 @@ void WheelLuckyManager::DoCompletedRotation() {
         case RewardEnums::RewardId::Cash:
             break;
     }
+}
+
+void WheelLuckyManager::DoCompletedRotation() {
+    if (_RewardId == RewardEnums::RewardId::Diamonds)
+        FlyDiamondsToCounter(_WheelLuckyData ? _WheelLuckyData->GetQuantity(_RewardId) : 0);
     OnGetRewardCompleted();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // WheelLuckyManager: the wheel of luck. The player holds up to three spins, each also paid by a
 // rewarded advert; a spent spin comes back 180 s after the refill clock started (it starts when
-// the player spins from a full stock). The reward is drawn before the wheel turns; a tap on the
-// reward pop-up grants it. Its view is the UIWheelLucky set by the scene.
+// the player spins from a full stock). The reward is drawn and granted before the wheel turns; a tap
+// on the reward pop-up shows it arriving. Its view is the UIWheelLucky set by the scene.
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -42,6 +42,7 @@ public:
     void DoSpin();
     void OnCompletedRotation();
     void TapToGetReward();
+    // Shows the granted reward arriving (diamonds fly to their counter) and frees the wheel.
     void DoCompletedRotation();
     void RefreshTime();
     void OnGetRewardCompleted() { IsBusy = false; }
@@ -59,6 +60,7 @@ public:
 
 private:
     Routine UpdateTime();
+    void GrantReward();
 
     Ref<UIWheelLucky> _UiWheelLucky;
     const WheelLuckyData* _WheelLuckyData = nullptr;

@@ -187,7 +187,8 @@ TEST_F(TrackTest, PathLevelCoinsArePaidOnceTheBoardIsBack) {
         Boot(k.level);
         EXPECT_EQ(PlayerPrefs::GetInt("bestScore", 0), 1);
         EXPECT_FALSE(PlayerData::HasParkingTime);
-        EXPECT_DOUBLE_EQ(PlayerData::Coins, 0);
+        // Stored with the reset score; the flight only shows the coins arriving.
+        EXPECT_DOUBLE_EQ(PlayerData::Coins, k.coins);
         Seconds(2);
         EXPECT_DOUBLE_EQ(PlayerData::Coins, k.coins);
         EXPECT_EQ(PlayerData::CoinUnit, 1);

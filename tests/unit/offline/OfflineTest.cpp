@@ -153,7 +153,7 @@ TEST_F(OfflineTest, ClosingWithoutWatchingPaysTheSingleAmountOnce) {
     EXPECT_FALSE(app->IsDialogEnable);
 }
 
-TEST_F(OfflineTest, WithTheBoardAndTheHudTheCoinsArePaidWhenTheirFlightLands) {
+TEST_F(OfflineTest, WithTheBoardAndTheHudTheCoinsArePaidAtTheCloseAndShownWhenTheirFlightLands) {
     BuildHud(nullptr);
     GameObject::Create("Game Action Manager")->AddComponent<GameActionManager>();
     for (int i = 0; i < OfflineManager::kFlyingCoins; ++i) {
@@ -167,7 +167,8 @@ TEST_F(OfflineTest, WithTheBoardAndTheHudTheCoinsArePaidWhenTheirFlightLands) {
     Away(seconds(36000));
     offline->EnableOfflineProfit(1, 0);
     offline->DisableOfflineManager();
-    EXPECT_EQ(PaidCoins(), 0) << "not before the coins land";
+    EXPECT_NEAR(PaidCoins(), 2880, 1e-3);
+    EXPECT_TRUE(refresh->posted.empty()) << "the counter waits for the coins";
     Seconds(4);
     EXPECT_NEAR(PaidCoins(), 2880, 1e-3);
     EXPECT_EQ(refresh->posted.size(), 1u);

@@ -45,13 +45,16 @@ TEST_F(WheelRewardTest, EachRewardReachesItsManager) {
             MissionEnums::MissionId::Spin, MissionCallback([&spins](const std::any&) { ++spins; }));
         WheelLuckyManager* wheel = WheelLuckyManager::Instance();
         wheel->EnableWheelLuckyManager();
+        const int before = k.granted();
+        // Granted with the spin, so a kill before the tap on the reward loses nothing.
         wheel->DoSpinLuckyWheel();
         EXPECT_EQ(spins, 1);
+        const int afterSpin = k.granted();
+        EXPECT_EQ(afterSpin - before, k.quantity);
         Seconds(5);
         ASSERT_TRUE(wheel->IsReadyToGetReward);
-        const int before = k.granted();
         wheel->TapToGetReward();
-        EXPECT_EQ(k.granted() - before, k.quantity);
+        EXPECT_LE(k.granted(), afterSpin) << "the tap grants nothing more";
         EXPECT_FALSE(wheel->IsBusy);
     }
 }
