@@ -20,4 +20,11 @@ double OfflineData::GetMaxSeconds(double seconds) const {
     return std::min(maxHours * 3600.0, seconds);
 }
 
+double OfflineData::GetProfitSeconds(double seconds) const {
+    double paid = 0;
+    for (int hour = 0; hour * 3600.0 < seconds; ++hour)
+        paid += std::min(seconds - hour * 3600.0, 3600.0) * GetPercentProfit(hour);
+    return paid;
+}
+
 }  // namespace mm

@@ -21,6 +21,9 @@ public:
     float GetPercentProfit(int hours) const;
     // seconds capped at the greatest Max_time (never below 0) in seconds.
     double GetMaxSeconds(double seconds) const;
+    // The seconds of earnings that `seconds` away are worth: each hour away is paid at its own
+    // hour's percent, so the payout never falls as the time away grows.
+    double GetProfitSeconds(double seconds) const;
 };
 
 }  // namespace mm

@@ -20,6 +20,8 @@ constexpr const char* KeyCoins = "PlayerCoins";
 constexpr const char* KeyCoinsUnit = "PlayerCoinsUnit";
 constexpr const char* KeyCoca = "PlayerCoca";
 constexpr const char* KeyCocaUnit = "PlayerCocaUnit";
+constexpr const char* KeyOfflineRevenue = "PlayerOfflineRevenue";
+constexpr const char* KeyOfflineRevenueUnit = "PlayerOfflineRevenueUnit";
 constexpr const char* KeyDiamonds = "PlayerDiamonds";
 constexpr const char* KeyLevel = "PlayerLevel";
 constexpr const char* KeyLevelUnlocked = "PlayerLevelUnlocked";
@@ -110,6 +112,8 @@ void PlayerData::Load() {
     _LastCoinUnitSaved = CoinUnit;
     _LastCocaSaved = Coca;
     _LastCocaUnitSaved = CocaUnit;
+    OfflineRevenue = LoadAmount(KeyOfflineRevenue);
+    OfflineRevenueUnit = PlayerPrefs::GetInt(KeyOfflineRevenueUnit, 0);
 
     // A first start has no stored moment yet: "now" means no offline earnings on it.
     _LastTimeOnline = PlayerPrefs::GetString(KeyTimeOnline, Helper::GetUtcTimeString());
@@ -150,6 +154,17 @@ void PlayerData::SaveCoca() {
     Log::Info("SaveCoca=> _LastCocaSaved:{} _LastCocaUnitSaved:{}", _LastCocaSaved, _LastCocaUnitSaved);
 }
 
+// Written together: the offer is one value, and an empty offer leaves no keys behind.
+void PlayerData::SaveOfflineRevenue() {
+    if (OfflineRevenue == 0) {
+        PlayerPrefs::DeleteKey(KeyOfflineRevenue);
+        PlayerPrefs::DeleteKey(KeyOfflineRevenueUnit);
+        return;
+    }
+    PlayerPrefs::SetString(KeyOfflineRevenue, StoredNumber::ToText(OfflineRevenue));
+    PlayerPrefs::SetInt(KeyOfflineRevenueUnit, OfflineRevenueUnit);
+}
+
 void PlayerData::SaveDiamonds() {
     PlayerPrefs::SetInt(KeyDiamonds, Diamonds);
 }
@@ -177,6 +192,13 @@ void PlayerData::SaveTotalTimeFlightMultiRewardCoins() {
 void PlayerData::SaveLastTimeOnline() {
     PlayerPrefs::SetString(KeyTimeOnline, _LastTimeOnline);
 }
+void PlayerData::MoveLastTimeOnlineToNow() {
+    const DateTime now = Helper::GetUtcTime();
+    if (Helper::ParseTime(_LastTimeOnline) >= now) return;
+    _LastTimeOnline = Helper::UtcNowToString(now);
+    SaveLastTimeOnline();
+}
+
 void PlayerData::SaveLastTimeSpinLucky() {
     PlayerPrefs::SetString(KeyTimeSpin, _LastTimeSpinLucky);
 }

@@ -17,6 +17,10 @@ public:
     static inline int CoinUnit = 0;
     static inline double Coca = 0;
     static inline int CocaUnit = 0;
+    // Offline earnings offered but not collected yet (amount with unit; 0 = none): kept until the
+    // player collects them, whatever happens to the app meanwhile.
+    static inline double OfflineRevenue = 0;
+    static inline int OfflineRevenueUnit = 0;
     static inline int Diamonds = 0;
     static inline int Level = 1;
     // Highest car level ever made.
@@ -54,6 +58,7 @@ public:
     // Amounts are written exactly whenever they change (the frame's commit batches the writes).
     static void SaveCoins();
     static void SaveCoca();
+    static void SaveOfflineRevenue();
     static void SaveDiamonds();
     static void SaveLevel();
     static void SaveExp();
@@ -62,6 +67,9 @@ public:
     static void SaveTotalTimeMultiRewardCoins();
     static void SaveTotalTimeFlightMultiRewardCoins();
     static void SaveLastTimeOnline();
+    // Sets `_LastTimeOnline` to now and saves it, but never moves it back: after the clock was set
+    // back, the time up to the latest moment already stamped is not counted as away again.
+    static void MoveLastTimeOnlineToNow();
     static void SaveLastTimeSpinLucky();
     static void SaveLastTimeWatchAdsForFreeDiamonds();
     static void SaveLastTimeAppearBonusReward();

@@ -56,9 +56,7 @@ Routine ApplicationManager::CleanMemory() {
 }
 
 void ApplicationManager::OnApplicationPause(bool paused) {
-    if (!paused) return;
-    PlayerData::_LastTimeOnline = Helper::GetUtcTimeString();
-    PlayerData::SaveLastTimeOnline();
+    if (paused) PlayerData::MoveLastTimeOnlineToNow();
 }
 
 void ApplicationManager::OnDestroy() {
@@ -82,13 +80,11 @@ void ApplicationManager::AlertNoAdsAvailable() {
 }
 
 void ApplicationManager::AlertNoDiamond() {
-    MessageManagerExtension::ShowMessage(this,
-                                         ApplicationLanguage::Text_description_no_more_diamonds);
+    MessageManagerExtension::ShowMessage(this, ApplicationLanguage::Text_description_no_more_diamonds);
 }
 
 void ApplicationManager::AlertWheelLuckTimes() {
-    MessageManagerExtension::ShowMessage(this,
-                                         ApplicationLanguage::Text_description_wheel_lucky_times);
+    MessageManagerExtension::ShowMessage(this, ApplicationLanguage::Text_description_wheel_lucky_times);
 }
 
 void ApplicationManager::AlertNoMissionAvailable() {

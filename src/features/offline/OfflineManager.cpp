@@ -27,26 +27,48 @@ const OfflineData& OfflineManager::Table() const {
     return GameData::HasCurrent() ? GameData::Current().Offline : none;
 }
 
-void OfflineManager::RestartAwayTime() {
-    PlayerData::_LastTimeOnline = Helper::GetUtcTimeString();
-    PlayerData::SaveLastTimeOnline();
+void OfflineManager::Awake() {
+    Singleton::Awake();
+    if (IsInstance()) StartRoutine(KeepAwayTimeCurrent());
+}
+
+void OfflineManager::OnDestroy() {
+    // Leaving for a parking mode or quitting: the time played so far is never paid as time away.
+    if (_IsAwayTimeMeasured && !_IsPaused) PlayerData::MoveLastTimeOnlineToNow();
+    Singleton::OnDestroy();
+}
+
+void OfflineManager::OnApplicationPause(bool paused) {
+    _IsPaused = paused;
+}
+
+// A crash leaves the stamp at most a second behind.
+Routine OfflineManager::KeepAwayTimeCurrent() {
+    Ref<OfflineManager> self(this);
+    while (self) {
+        co_await WaitForSecondsRealtime{kStampIntervalSeconds};
+        if (self && self->_IsAwayTimeMeasured && !self->_IsPaused) PlayerData::MoveLastTimeOnlineToNow();
+    }
 }
 
 void OfflineManager::EnableOfflineProfit(double profitPerSec, int profitUnit) {
     IsWatchAdsCompleted = false;
+    _IsAwayTimeMeasured = true;
     const DateTime now = Helper::GetUtcTime();
     const DateTime last = Helper::ParseTime(PlayerData::_LastTimeOnline);
     const double away = std::chrono::duration<double>(now - last).count();
-    double counted = Table().GetMaxSeconds(away);
+    const double counted = std::min(Table().GetMaxSeconds(away), kMaxSecondsPaid);
     const bool isZeroProfit = std::trunc(profitPerSec) == 0 && profitUnit == 0;
-    if (counted <= 0 || isZeroProfit) {
-        RestartAwayTime();
-        return;
-    }
-    counted = std::min(counted, kMaxSecondsPaid);
-    const int hours = static_cast<int>(counted / 3600);
-    const double fraction = Table().GetPercentProfit(hours);
-    Helper::AddValue(_RevenueOffline, _RevenueUnit, profitPerSec, profitUnit, counted * fraction);
+    // An offer shown before and never collected comes back, with the new time away added.
+    _RevenueOffline = PlayerData::OfflineRevenue;
+    _RevenueUnit = PlayerData::OfflineRevenueUnit;
+    if (away >= kMinSecondsAway && counted > 0 && !isZeroProfit)
+        Helper::AddValue(_RevenueOffline, _RevenueUnit, profitPerSec, profitUnit,
+                         Table().GetProfitSeconds(counted));
+    // The offer and the end of the span it pays are stored in one frame: each span is paid once.
+    StoreOffer();
+    PlayerData::MoveLastTimeOnlineToNow();
+    if (_RevenueOffline <= 0) return;
     if (UIOfflineManager* view = _UiOfflineManager.Get()) {
         ApplicationManager* app = ApplicationManager::Instance();
         view->UpdateTextRevenue(app ? app->AppendFromUnit(_RevenueOffline, _RevenueUnit, false)
@@ -54,6 +76,12 @@ void OfflineManager::EnableOfflineProfit(double profitPerSec, int profitUnit) {
         view->EnableWatchAds();
     }
     EnableOfflineManager();
+}
+
+void OfflineManager::StoreOffer() const {
+    PlayerData::OfflineRevenue = _RevenueOffline;
+    PlayerData::OfflineRevenueUnit = _RevenueUnit;
+    PlayerData::SaveOfflineRevenue();
 }
 
 void OfflineManager::EnableOfflineManager() {
@@ -95,6 +123,7 @@ void OfflineManager::OnWatchAdsCompleted() {
     if (!_IsOpen || IsWatchAdsCompleted) return;
     _RevenueOffline *= 2;
     Helper::FixUnit(_RevenueOffline, _RevenueUnit);
+    StoreOffer();
     if (UIOfflineManager* view = _UiOfflineManager.Get()) {
         view->DisableWatchAds();
         ApplicationManager* app = ApplicationManager::Instance();
@@ -111,7 +140,7 @@ void OfflineManager::UpdateValueEarned() {
     const int unit = _RevenueUnit;
     _RevenueOffline = 0;
     _RevenueUnit = 0;
-    RestartAwayTime();
+    StoreOffer();
     PayCoinsToCounter(value, unit, kFlyingCoins);
 }
 

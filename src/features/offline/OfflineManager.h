@@ -1,9 +1,12 @@
 #pragma once
 // OfflineManager: pays the track's earnings for part of the time the game was away (at most two
-// hours, at a share that falls with the whole hours away) when the merge scene starts. The
-// popup shows the amount; closing it pays, an advertisement doubles it first.
+// hours, each hour at its own share) when the merge scene starts. The popup shows the amount;
+// closing it pays, an advertisement doubles it first. The offer is stored until it is collected,
+// and while the merge scene runs the stamp of the last moment online is kept current, so that
+// neither a quit, a crash nor a trip to a parking mode pays the time played as time away.
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "src/features/offline/UIOfflineManager.h"
 #include "src/shell/IDialog.h"
 #include "src/shell/Singleton.h"
@@ -17,11 +20,17 @@ public:
     // Never more than two hours are paid, whatever the table allows.
     static constexpr double kMaxSecondsPaid = 7200;
     static constexpr int kFlyingCoins = 10;
+    // A shorter absence (a quick restart) offers nothing.
+    static constexpr double kMinSecondsAway = 300;
+    static constexpr float kStampIntervalSeconds = 1;
 
     void SetView(UIOfflineManager* view) { _UiOfflineManager = view; }
     // The offline table; the game's current tables when unset.
     void SetOfflineData(const OfflineData* data) { _OfflineData = data; }
     bool WantsUpdate() const override { return false; }
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
     // Called once by the board at start with its earnings per second.
     void EnableOfflineProfit(double profitPerSec, int profitUnit);
@@ -39,7 +48,8 @@ public:
 
 private:
     const OfflineData& Table() const;
-    static void RestartAwayTime();
+    void StoreOffer() const;
+    Routine KeepAwayTimeCurrent();
 
     Ref<UIOfflineManager> _UiOfflineManager;
     const OfflineData* _OfflineData = nullptr;
@@ -47,6 +57,9 @@ private:
     int _RevenueUnit = 0;
     // Only an open popup pays: a second close pays nothing.
     bool _IsOpen = false;
+    // The start measured the time away: from then on the stamp follows the clock.
+    bool _IsAwayTimeMeasured = false;
+    bool _IsPaused = false;
 };
 
 }  // namespace mm

@@ -113,6 +113,32 @@ TEST(TableLookupTest, OfflineSecondsAreCappedAtTheLongestBracket) {
     EXPECT_EQ(never.GetMaxSeconds(500), 0);
 }
 
+// The shipped table's shares fall from hour to hour: paid hour by hour, the payout still only
+// grows with the time away (1 h 59 min once paid more than 2 h).
+TEST(TableLookupTest, OfflineProfitSecondsPayEachHourAtItsShareAndNeverFall) {
+    OfflineData shipped;
+    shipped._OfflineProperties = {{0, 0, 60}, {1, 1, 45}, {2, 2, 30}};
+    const struct {
+        double Seconds;
+        double Expected;
+    } cases[] = {
+        {0, 0},
+        {1800, 1800 * 0.6},
+        {3600, 3600 * 0.6},
+        {7140, 3600 * 0.6 + 3540 * 0.45},
+        {7200, 3600 * 0.6 + 3600 * 0.45},
+        {9000, 3600 * 0.6 + 3600 * 0.45 + 1800 * 0.3},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(shipped.GetProfitSeconds(c.Seconds), c.Expected, 1e-3) << c.Seconds;
+    double previous = 0;
+    for (double seconds = 0; seconds <= 3 * 3600; seconds += 30) {
+        const double paid = shipped.GetProfitSeconds(seconds);
+        ASSERT_GE(paid, previous) << seconds << " s";
+        previous = paid;
+    }
+}
+
 TEST(TableLookupTest, MissingRowsFallBack) {
     ItemShopDetail shop;
     shop._ItemShopProperties = {{3, "Sedan", 0.5f, 0.25f}};

@@ -3,6 +3,8 @@
 
 #include "tests/unit/speedup/FeatureFixture.h"
 
+#include "engine/core/Application.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "scenes/features/hud/HudScene.h"
 #include "src/board/GameActionManager.h"
@@ -60,14 +62,14 @@ TEST_F(OfflineTest, PaysForTheCountedTimeAtTheShareOfItsWholeHours) {
         int profitUnit;
         double paid;  // base coins; 0 = no popup
     } cases[] = {
-        {"10 hours: two hours at the two-hour share", seconds(36000), false, 10, 0, 10 * 7200 * 0.4},
+        {"10 hours: two hours, each at its own share", seconds(36000), false, 10, 0, 10 * 3600 * (0.5 + 0.5)},
         {"30 minutes: at the share of hour 0", seconds(1800), false, 10, 0, 10 * 1800 * 0.5},
-        {"90 minutes: at the share of hour 1, from the first row", seconds(5400), false, 10, 0,
-         10 * 5400 * 0.5},
+        {"90 minutes: hour 1 at its share, from the first row", seconds(5400), false, 10, 0, 10 * 5400 * 0.5},
         {"in thousands", seconds(1800), false, 2.5, 1, 2500.0 * 1800 * 0.5},
         {"table allows no time", seconds(3599), true, 10, 0, 0},
         {"half a coin per second", seconds(3600), false, 0.5, 0, 0},
         {"clock set back", seconds(-600), false, 10, 0, 0},
+        {"a quick restart", seconds(23), false, 10, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +79,8 @@ TEST_F(OfflineTest, PaysForTheCountedTimeAtTheShareOfItsWholeHours) {
         offline->EnableOfflineProfit(c.profitPerSec, c.profitUnit);
         EXPECT_EQ(view->IsOpen(), c.paid > 0);
         if (c.paid == 0) {
-            EXPECT_LT(std::abs(SecondsSinceLastOnline()), 2) << "the measurement restarts from now";
+            // The measurement restarts from now, or stays at a later moment when the clock went back.
+            EXPECT_LT(SecondsSinceLastOnline(), 2);
             EXPECT_EQ(PaidCoins(), 0);
             continue;
         }
@@ -92,6 +95,56 @@ TEST_F(OfflineTest, PaysForTheCountedTimeAtTheShareOfItsWholeHours) {
         EXPECT_NEAR(PaidCoins(), shown, shown * 1e-9);
         EXPECT_LT(SecondsSinceLastOnline(), 2);
     }
+}
+
+// Shown, never collected, the app killed: the next start offers the same amount, paid once.
+TEST_F(OfflineTest, AnUncollectedOfferWaitsInTheStoreUntilItIsCollected) {
+    offline->SetOfflineData(&table);
+    Away(seconds(1800));
+    offline->EnableOfflineProfit(10, 0);
+    const double shown = Coins(offline->RevenueOffline(), offline->RevenueUnit());
+    ASSERT_NEAR(shown, 9000, 10);
+    EXPECT_TRUE(PlayerPrefs::HasKey("PlayerOfflineRevenue"));
+
+    // The restart after the kill: a new scene on what the store held.
+    const std::string revenue = PlayerPrefs::GetString("PlayerOfflineRevenue");
+    const int unit = PlayerPrefs::GetInt("PlayerOfflineRevenueUnit");
+    const std::string stamp = PlayerPrefs::GetString("PlayerTimeOnline");
+    SetUp();
+    PlayerPrefs::SetString("PlayerOfflineRevenue", revenue);
+    PlayerPrefs::SetInt("PlayerOfflineRevenueUnit", unit);
+    PlayerPrefs::SetString("PlayerTimeOnline", stamp);
+    PlayerData::Load();
+    offline->SetOfflineData(&table);
+    offline->EnableOfflineProfit(10, 0);  // the span is paid already: only the stored offer
+    ASSERT_TRUE(view->IsOpen());
+    EXPECT_NEAR(Coins(offline->RevenueOffline(), offline->RevenueUnit()), shown, 1e-9);
+    offline->DisableOfflineManager();
+    EXPECT_NEAR(PaidCoins(), shown, 1e-9);
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerOfflineRevenue"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerOfflineRevenueUnit"));
+}
+
+// The stamp follows the clock while the scene runs (a crash or a quit pays no time played), stands
+// still while the app is in the background, and is written when the scene goes.
+TEST_F(OfflineTest, TheStampStaysCurrentWhileTheMergeSceneRuns) {
+    offline->SetOfflineData(&table);
+    offline->EnableOfflineProfit(10, 0);
+    Away(seconds(600));
+    Seconds(1.5f);
+    EXPECT_LT(SecondsSinceLastOnline(), 2);
+
+    Application::SetPaused(true);
+    Away(seconds(600));
+    Seconds(3);
+    EXPECT_GT(SecondsSinceLastOnline(), 590) << "the background is time away";
+    Application::SetPaused(false);
+
+    Away(seconds(600));
+    GameObject::Destroy(offline->GetGameObject());
+    Frames(1);
+    EXPECT_LT(SecondsSinceLastOnline(), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerTimeOnline"), PlayerData::_LastTimeOnline);
 }
 
 TEST_F(OfflineTest, ACompletedAdvertisementDoublesClosesAndPaysOnce) {
@@ -144,11 +197,11 @@ TEST_F(OfflineTest, ClosingWithoutWatchingPaysTheSingleAmountOnce) {
     offline->SetOfflineData(&table);
     EventLog* refresh = Listen(ActionEnums::ActionID::RefreshUICoins);
     Away(seconds(36000));
-    offline->EnableOfflineProfit(1, 1);  // 1000 x 7200 x 0.4
+    offline->EnableOfflineProfit(1, 1);  // 1000 x 3600 x (0.5 + 0.5)
     offline->DisableOfflineManager();
     offline->DisableOfflineManager();
     offline->DisableHud();
-    EXPECT_NEAR(PaidCoins(), 2880000, 1);
+    EXPECT_NEAR(PaidCoins(), 3600000, 1);
     EXPECT_EQ(refresh->posted.size(), 1u);
     EXPECT_FALSE(app->IsDialogEnable);
 }
@@ -167,10 +220,10 @@ TEST_F(OfflineTest, WithTheBoardAndTheHudTheCoinsArePaidAtTheCloseAndShownWhenTh
     Away(seconds(36000));
     offline->EnableOfflineProfit(1, 0);
     offline->DisableOfflineManager();
-    EXPECT_NEAR(PaidCoins(), 2880, 1e-3);
+    EXPECT_NEAR(PaidCoins(), 3600, 1e-3);
     EXPECT_TRUE(refresh->posted.empty()) << "the counter waits for the coins";
     Seconds(4);
-    EXPECT_NEAR(PaidCoins(), 2880, 1e-3);
+    EXPECT_NEAR(PaidCoins(), 3600, 1e-3);
     EXPECT_EQ(refresh->posted.size(), 1u);
 }
 
