@@ -116,13 +116,12 @@ TEST_F(WheelLuckyTest, SpinFromAFullStockToTheGrantedRewardAndTheRefill) {
         1e-3f);
     Seconds(1.8f);
     EXPECT_TRUE(Wheel->IsReadyToGetReward);
-    const int diamonds = PlayerData::Diamonds;
     Tap(RewardPopUp());
     EXPECT_FALSE(IsRewardShown());
     EXPECT_FALSE(Wheel->IsBusy);
+    // Granted with the spin; the tap only shows the reward arriving.
     if (Wheel->RewardId() == RewardEnums::RewardId::Diamonds)
-        EXPECT_EQ(PlayerData::Diamonds,
-                  diamonds + GameData::Current().WheelLucky.GetQuantity(Wheel->RewardId()));
+        EXPECT_EQ(PlayerData::Diamonds, GameData::Current().WheelLucky.GetQuantity(Wheel->RewardId()));
 
     // The countdown ticks while the popup is open; 180 s after the spin the stock is full.
     Live(178);
