@@ -2,6 +2,7 @@
 
 #include "src/art/MeshBuilder.h"
 #include "src/pathlevels/data/PathLevelData.h"
+#include "src/pathlevels/data/PathLevelGeometry.h"
 
 #include <array>
 #include <cmath>
@@ -82,7 +83,7 @@ std::shared_ptr<Mesh> PathLevelArt::StartRing(const Color& color) {
 std::shared_ptr<Mesh> PathLevelArt::BayFrame(const Color& color) {
     auto mesh = std::make_shared<Mesh>();
     MeshBuilder b(*mesh);
-    constexpr float kSide = kCell - 0.2f, kBar = 0.1f;
+    constexpr float kSide = PathLevelGeometry::kBayFrameSide, kBar = PathLevelGeometry::kBayFrameBar;
     for (float sign : {-1.0f, 1.0f}) {
         b.Block({sign * (kSide - kBar) / 2, kPaint, 0}, {kBar, 0.01f, kSide}, color);
         b.Block({0, kPaint, sign * (kSide - kBar) / 2}, {kSide, 0.01f, kBar}, color);

@@ -19,6 +19,7 @@
 #include "src/pathlevels/Obstacle.h"
 #include "src/pathlevels/YardGameManager.h"
 #include "src/pathlevels/data/PathLevelData.h"
+#include "src/pathlevels/data/PathLevelGeometry.h"
 
 #include <fmt/format.h>
 
@@ -28,7 +29,6 @@ namespace {
 
 // The lot's size before the level manager widens it to cover the grid and a margin.
 constexpr float kLotWidth = 6, kLotDepth = 10;
-constexpr float kCarScale = 1.1f;
 // Stroke points closer than this to the last one are drawn but not driven.
 constexpr float kMinDistance = 0.05f;
 constexpr float kLineWidth = 0.32f;
@@ -38,7 +38,6 @@ constexpr float kLineWidth = 0.32f;
 constexpr glm::vec3 kStartMarkerSize{1.3f, 0.9f, 1.3f};
 constexpr glm::vec3 kParkMarkerSize{0.7f, 0.5f, 0.7f};
 constexpr glm::vec3 kFinishSize{0.5f, 0.4f, 0.5f};
-constexpr glm::vec3 kObstacleSize{1.2f, 0.8f, 1.2f};
 constexpr glm::vec3 kCoinSize{0.64f, 0.4f, 0.64f};
 
 GameObject* MakeLevelObject(const std::string& name, const std::string& tag, const glm::vec3& position,
@@ -110,13 +109,13 @@ PathCar* BuildCar(const PathLevelData& level, const PathLevelCar& data, Transfor
     GameObject* car = MakeLevelObject(name, carTag, start + glm::vec3(0, PathCar::kLineLift, 0), root);
     car->SetActive(false);
     car->GetTransform()->SetEulerAngles({0, static_cast<float>(data.heading), 0});
-    car->GetTransform()->SetLocalScale(glm::vec3(kCarScale));
+    car->GetTransform()->SetLocalScale(glm::vec3(PathLevelGeometry::kCarScale));
     CarStyle style = CarStyle::ForLevel(data.model);
     style.palette.body = color;
     AddLevelMesh(car, BuildCarMesh(style));
     auto* body = car->AddComponent<RigidBody>();
     body->SetConstraints(RigidBodyConstraints::FreezeAll);
-    AddLevelBox(car, {CarModel::kWidth * 0.9f, CarModel::kHeight * 0.8f, CarModel::kLength * 0.98f}, false);
+    AddLevelBox(car, PathLevelGeometry::kCarCollider, false);
     auto* line = car->AddComponent<LineRenderer>();
     line->startColor = line->endColor = color;
     PathCar* driver = AddPathCar(car, data.slot);
@@ -130,7 +129,7 @@ PathCar* BuildCar(const PathLevelData& level, const PathLevelCar& data, Transfor
 void BuildObstacle(const PathLevelData& level, PathCell cell, Transform* root) {
     GameObject* obstacle = MakeLevelObject("Obstacle", "Obstacles", level.CellCentre(cell), root);
     AddLevelMesh(obstacle, PathLevelArt::Barrier());
-    AddLevelBox(obstacle, kObstacleSize, false);
+    AddLevelBox(obstacle, PathLevelGeometry::kObstacleSize, false);
     obstacle->AddComponent<Bayward::Obstacle>();
 }
 

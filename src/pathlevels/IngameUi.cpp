@@ -37,7 +37,8 @@ void IngameUi::Start() {
     if (cam) cam->backgroundColor = Color(Random::Value(), 0.9f, Random::Value(), 1);
     coins = PlayerPrefs::GetInt(PathLevelKeys::kCoins, 0);
     if (coinscount) coinscount->SetText(std::to_string(coins));
-    int level = PlayerPrefs::GetInt(PathLevelKeys::kLevel, 0);
+    // The stored level counts from 0; players count from 1.
+    int level = PlayerPrefs::GetInt(PathLevelKeys::kLevel, 0) + 1;
     if (LevelText)
         LevelText->SetText(
             StringExtensions::WithNumber(StringExtensions::Localize("Text_label_level"), level));

@@ -80,6 +80,7 @@ void PathCar::HandleHeldPointer() {
         if (!carmove || !reachedEnd) return;
         Log::Info("Endpos");
         reachedEnd = false;
+        EndInBay(touched->GetTransform()->Position());
     } else if (touched->CompareTag("Ground")) {
         if (!carmove || !reachedEnd) return;
         mouseWorld = hit.point + glm::vec3(0, kLineLift, 0);
@@ -95,12 +96,24 @@ void PathCar::PressStartMarker() {
     if (carpos.empty()) return;
     if (_Slot.isLoggingPathClear) Log::Info("car1poshit");
     i = 0;
+    // Back at once: while the finger rests on the marker the other cars are reset every frame,
+    // and each reset stops every animation of the level, a turn back over time included.
     Tweens::Kill(mycar);
-    Tweens::LocalRotate(mycar, startrotation, kLookSeconds);
-    Tweens::Move(mycar, car1startpos, 0.01f);
+    mycar->SetLocalEulerAngles(startrotation);
+    mycar->SetPosition(car1startpos);
     carpos.clear();
     linePoints.clear();
     ClearPath();
+}
+
+void PathCar::EndInBay(const glm::vec3& bay) {
+    // The finger reaches the bay's marker at its edge; the car drives on to the bay's centre so
+    // it stands wholly inside and leaves the cell it came from free for the cars behind it.
+    mouseWorld = bay + glm::vec3(0, kLineLift, 0);
+    lastPos = mouseWorld;
+    linePoints.push_back(mouseWorld);
+    carpos.push_back(mouseWorld);
+    UpdateLine1();
 }
 
 void PathCar::ClearPath() {

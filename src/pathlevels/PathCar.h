@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/physics/RaycastHit.h"
+#include "src/pathlevels/data/PathLevelGeometry.h"
 
 #include <glm/vec3.hpp>
 
@@ -41,8 +42,8 @@ struct PathCarSlot {
 class PathCar : public Component {
 public:
     // Cars drive their paths at this many world units per second.
-    static constexpr float kSpeed = 5;
-    static constexpr float kLookSeconds = 0.1f;
+    static constexpr float kSpeed = PathLevelGeometry::kDriveSpeed;
+    static constexpr float kLookSeconds = PathLevelGeometry::kLookSeconds;
     static constexpr float kCrashDelay = 2;
     // Drawn points float this far above the ground hit.
     static constexpr float kLineLift = 0.15f;
@@ -88,6 +89,8 @@ private:
     // The pointer is held: what its ray hits decides.
     void HandleHeldPointer();
     void PressStartMarker();
+    // The stroke reached the parking place: its last point is the bay's centre.
+    void EndInBay(const glm::vec3& bay);
     // Puts the car back at its start with the line shrunk to two vertices there.
     void ClearPath();
     // Frees the body and blasts it away from `centre`.

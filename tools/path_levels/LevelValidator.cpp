@@ -1,5 +1,6 @@
 #include "tools/path_levels/LevelValidator.h"
 
+#include "tools/path_levels/DrivenFootprint.h"
 #include "tools/path_levels/RoutePlan.h"
 
 #include <fmt/format.h>
@@ -11,6 +12,8 @@ std::string ValidateLevel(const PathLevelData& level, const std::string& source)
     if (level.routes.empty()) return fmt::format("{}: records no routes", source);
     if (std::string fault = CheckRoutes(level, level.routes); !fault.empty())
         return fmt::format("{}: recorded {}", source, fault);
+    if (std::string fault = CheckDrivenFootprints(level, level.routes); !fault.empty())
+        return fmt::format("{}: driving the recorded routes, {}", source, fault);
     return {};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // LevelValidator: what makes a committed path level playable — the file reads, its number
 // matches its name, a fresh search finds collision-free routes for its cars, and the routes it
-// records (the ones tests draw) are themselves drivable and collision-free.
+// records (the ones tests draw) are drivable, and driven as the game drives them keep every
+// car's footprint clear of the others and of the obstacles and park each car inside its bay.
 
 #include "src/pathlevels/data/PathLevelData.h"
 

@@ -80,7 +80,8 @@ void UIGameManager::InitConfig() {
     _MaxTimeGetReward = MaxTimeGetReward;
     _tapRewardCount = PlayerPrefs::GetInt(TapRewardCountKey, 0);
     _CurrentProcessTimeGetReward = _MaxTimeGetReward;
-    SetText(_Scene._TextParkingLVHub, std::to_string(PlayerPrefs::GetInt(ParkingLevelKey, 0)));
+    // The stored path level counts from 0; players count from 1.
+    SetText(_Scene._TextParkingLVHub, std::to_string(PlayerPrefs::GetInt(ParkingLevelKey, 0) + 1));
     const int parkingLevel = _Links.CurrentParkingLevelId ? _Links.CurrentParkingLevelId() : 0;
     SetText(_Scene._Text_ParkingLv, std::to_string(parkingLevel + 1));
     RedrawTapBox();

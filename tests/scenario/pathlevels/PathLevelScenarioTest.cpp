@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "src/data/PlayerData.h"
 #include "src/pathlevels/IngameUi.h"
 #include "src/pathlevels/YardGameManager.h"
@@ -61,6 +62,10 @@ TEST_F(PathLevelScenarioTest, DrawnRoutesParkEveryCarAndTheCoinsReachTheMergeGam
     ASSERT_TRUE(game.StepUntil([&] { return IsWon(); }, 20));
     EXPECT_EQ(game.Log().Count("Levelcomplete"), 1);
     EXPECT_TRUE(game.Find<IngameUi>()->Levelcompletepanel->ActiveSelf());
+    // Levels are shown counted from 1, the stored key from 0.
+    EXPECT_EQ(game.Find<IngameUi>()->LevelText->GetText(), "LEVEL 3");
+    EXPECT_EQ(game.Find<IngameUi>()->CurLevelText->GetText(), "3");
+    EXPECT_EQ(game.Find<IngameUi>()->NextLevelText->GetText(), "4");
     game.StepSeconds(3);  // the coins fly to the counter
     EXPECT_EQ(game.Find<IngameUi>()->coins, static_cast<int>(level.coins.size()));
     EXPECT_EQ(PlayerPrefs::GetInt("bestScore", 1), 1 + static_cast<int>(level.coins.size()));
@@ -248,6 +253,42 @@ TEST_F(PathLevelScenarioTest, ATruckDrivesThroughObstacles) {
     game.StepSeconds(2.5f);  // longer than any car's way back
     EXPECT_FALSE(truck->carpos.empty()) << "the truck was not thrown";
     EXPECT_FALSE(IsAtStart(truck, level.cars[index]));
+}
+
+}  // namespace
+
+namespace {
+
+// Angle in degrees between the car's forward and the one it had at its start.
+float HeadingError(PathCar* car) {
+    glm::vec3 start = car->startrotation, now = car->GetTransform()->LocalEulerAngles();
+    float difference = std::fmod(std::abs(now.y - start.y), 360.0f);
+    return std::min(difference, 360 - difference) + std::abs(now.x - start.x) + std::abs(now.z - start.z);
+}
+
+TEST_F(PathLevelScenarioTest, ACarPressedAgainFacesItsStartHeading) {
+    // A two-car level whose first car turns on its way.
+    int number = 0;
+    for (int candidate = 3; candidate <= 30 && number == 0; ++candidate) {
+        PathLevelData data = PathLevelFile(candidate);
+        const PathRoute& route = data.routes[0];
+        if (route.size() > 2 && route[1].column - route[0].column != route[2].column - route[1].column)
+            number = candidate;
+    }
+    ASSERT_NE(number, 0);
+    Open(number);
+    PathCar* car = CarOfSlot(level.cars[0].slot);
+    DrawRoute(game, level, level.routes[0]);
+    game.Release();
+    game.StepSeconds(2);
+    ASSERT_GT(HeadingError(car), 10) << "the car has turned on its way";
+    // Pressed and held on its marker: the path is cleared and the other car keeps being reset.
+    game.Press(LotPixel(level, level.cars[0].start));
+    game.StepSeconds(0.3f);
+    EXPECT_TRUE(car->carpos.empty());
+    EXPECT_LT(HeadingError(car), 0.5f);
+    EXPECT_TRUE(IsAtStart(car, level.cars[0]));
+    game.Release();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(HudDisplayTest, StartShowsTheRecordAndTheStoredParkingLevels) {
     EXPECT_EQ(TextOf(Refs()._TextCoins), CoinsText());
     EXPECT_EQ(TextOf(Refs()._TextDiamonds), "17");
     EXPECT_EQ(TextOf(Refs()._TextLevel), "3");
-    EXPECT_EQ(TextOf(Refs()._TextParkingLVHub), "12");
+    EXPECT_EQ(TextOf(Refs()._TextParkingLVHub), "13") << "shown counted from 1";
     EXPECT_EQ(TextOf(Refs()._Text_ParkingLv), "5");
     EXPECT_FALSE(_Hud->IsEnableHubCoins());
     EXPECT_TRUE(Refs()._TransformHubLevel.Get()->GetGameObject()->ActiveSelf());
