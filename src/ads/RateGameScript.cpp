@@ -52,8 +52,9 @@ bool RateGameScript::IsParkingTime() const {
 }
 
 void RateGameScript::EnableParkingTimeHub() {
-    if (Text* label = _parkingPassLevel.Get())
-        label->SetText(std::to_string(TargetParkingLevel(PlayerData::LastLevelUnlocked)));
+    const int target = TargetParkingLevel(PlayerData::LastLevelUnlocked);
+    Log::Info("[Rate Game Script] Parking time: reach path level {}", target);
+    if (Text* label = _parkingPassLevel.Get()) label->SetText(std::to_string(target));
     if (GameObject* popup = _TransformParkingTimeHud.Get()) popup->SetActive(true);
 }
 

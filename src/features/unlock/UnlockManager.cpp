@@ -2,6 +2,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "src/ads/AdPolicy.h"
+#include "src/ads/AdsManager.h"
 #include "src/ads/RateGameScript.h"
 #include "src/board/GameManager.h"
 #include "src/data/GameData.h"
@@ -43,9 +44,25 @@ void UnlockManager::DisableHud() {
     if (ApplicationManager* app = ApplicationManager::Instance()) app->UnSetDialog(this);
     if (UIUnlockManager* view = _UiUnlockManager.Get()) view->Close();
     if (GameManager* board = GameManager::Instance()) board->EnableTouch();
-    if (AdPolicy::OnUnlockClosed(this, PlayerPrefs::GetInt(AmmountCarStr, 0)) ==
-        AdPolicy::UnlockFollowUp::RatingPrompt)
-        if (RateGameScript* rating = RateGameScript::Instance()) rating->EnableHub();
+    const int carLevel = PlayerPrefs::GetInt(AmmountCarStr, 0);
+    // A new car level is the moment to invite a player who lags behind in the path levels; the
+    // invitation takes the place of the rest tip (its own closing may offer one), not of a due
+    // rating prompt.
+    RateGameScript* rating = RateGameScript::Instance();
+    const bool isRatingDue =
+        AdPolicy::DecideUnlockFollowUp(carLevel, PlayerPrefs::GetInt(AdsManager::RateMyGameKey, 0)) ==
+        AdPolicy::UnlockFollowUp::RatingPrompt;
+    if (!isRatingDue && rating && rating->IsParkingTime()) {
+        EnableParkingHub();
+        return;
+    }
+    if (AdPolicy::OnUnlockClosed(this, carLevel) == AdPolicy::UnlockFollowUp::RatingPrompt && rating)
+        rating->EnableHub();
+}
+
+void UnlockManager::EnableParkingHub() {
+    RateGameScript* rating = RateGameScript::Instance();
+    if (rating && rating->IsParkingTime()) rating->EnableParkingTimeHub();
 }
 
 }  // namespace mm

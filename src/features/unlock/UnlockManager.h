@@ -1,6 +1,7 @@
 #pragma once
 // UnlockManager: the new-car popup, opened by the board when a merge makes a car level never
-// reached before. Closing it may lead to the rating prompt or a break tip.
+// reached before. Closing it may lead to the rating prompt, the invitation into the path
+// levels or a break tip.
 
 #include "src/shell/IDialog.h"
 #include "src/shell/Singleton.h"
@@ -25,6 +26,9 @@ public:
     void UnlockItemLevel(int level);
     void EnableHud() override;
     void DisableHud() override;
+    // Opens the invitation into the path levels when the player's progress there lags behind
+    // the highest car level.
+    void EnableParkingHub();
 
 private:
     Ref<UIUnlockManager> _UiUnlockManager;

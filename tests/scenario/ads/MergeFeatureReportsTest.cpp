@@ -5,6 +5,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "scenes/DevControls.h"
 #include "src/ads/AdsManager.h"
 #include "src/ads/RateGameScript.h"
@@ -109,6 +110,39 @@ TEST(MergeFeatureReportsTest, AShopPurchaseAndATakenBonusEachReportOnce) {
     ASSERT_TRUE(BonusManager::Instance());
     BonusManager::Instance()->OnWatchAdsCompleted();
     EXPECT_EQ(reports.Count(MissionEnums::MissionId::BuyItem), 2) << "one report for the bonus";
+}
+
+}  // namespace
+
+namespace {
+
+// A merge that makes a new car level invites a player who lags behind in the path levels.
+TEST(MergeFeatureReportsTest, ANewCarLevelInvitesALaggingPlayerIntoThePathLevels) {
+    struct Case {
+        int carLevel, pathLevel;
+        const char* target;  // the level the invitation names; empty: no invitation
+    } cases[] = {{11, 0, "33"}, {11, 33, ""}, {10, 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "car " << c.carLevel << " path level " << c.pathLevel);
+        GameHarness game;
+        ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+        PlayerPrefs::SetInt(RateGameScript::ParkingLevelKey, c.pathLevel);
+        std::vector<glm::ivec2> cells = PlaceCars(game, c.carLevel - 1, 2);
+        ASSERT_EQ(cells.size(), 2u);
+        game.Drag(CellPixel(cells[0].x, cells[0].y), CellPixel(cells[1].x, cells[1].y));
+        ASSERT_TRUE(game.StepUntil([] { return World::Find("Ok") != nullptr; }, 5)) << "no new-car popup";
+        game.StepSeconds(1);
+        game.Tap(ScreenPixelOf(World::Find("Ok")));
+        game.StepSeconds(1);  // the invitation pops in
+        // The badge with the target level shows only while the invitation is open.
+        GameObject* badge = World::Find("LevelBadge");
+        EXPECT_EQ(badge != nullptr, *c.target != 0);
+        if (!badge) continue;
+        EXPECT_EQ(badge->GetComponentInChildren<Text>()->GetText(), c.target);
+        // Go leaves the merge game for the stored path level.
+        game.Tap(ScreenPixelOf(World::Find("Go")));
+        EXPECT_TRUE(game.StepUntil([&] { return game.ActiveSceneName() == "Path-Level-1"; }));
+    }
 }
 
 }  // namespace
