@@ -69,6 +69,7 @@ Transform* BuildManagers() {
     AddManager<ApplicationManager>("Application Manager", managers);
     AddManager<PoolManager>("Pool Manager", managers);
     AddManager<SoundManager>("Sound Manager", managers);
+    AddManager<MessageManager>("Message Manager", managers);
 
     GameObject* sounds = GameObject::Create("Sound Register", managers);
     sounds->SetActive(false);
@@ -113,6 +114,7 @@ void BuildPopups(UIGameManager* hud, Transform* boardRoot) {
     Transform* root = canvas->GetGameObject()->GetTransform();
     BuildShopPopup(root);
     BuildSpeedUpPopup(root);
+    BuildSpeedUpDisplay(root);
     if (GameObject* speedUp = World::Find("SpeedUp")) BuildSpeedUpHub(speedUp->GetTransform());
     BuildOfflinePopup(root);
     BuildWheelLuckyPopup(root);

@@ -1,15 +1,22 @@
 #include "scenes/features/speedup/SpeedUpPopup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
 #include "scenes/features/hud/HudIcons.h"
 #include "scenes/features/popups/PopupKit.h"
 #include "src/board/BoardHooks.h"
+#include "src/board/GameMovingManager.h"
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/speedup/SpeedUpManager.h"
+#include "src/features/speedup/UISpeedUpDisplay.h"
 #include "src/features/speedup/UISpeedUpHub.h"
 #include "src/features/speedup/UISpeedUpManager.h"
+#include "src/pool/PoolComponent.h"
+#include "src/pool/PoolRegister.h"
+
+#include <fmt/format.h>
 
 namespace mm {
 namespace {
@@ -23,6 +30,32 @@ Button* ManagerButton(Transform* panel, const char* name, glm::vec2 position, gl
         if (SpeedUpManager* manager = SpeedUpManager::Instance()) (manager->*method)();
     });
     return button;
+}
+
+// The celebration the pool hands out: a banner across the screen naming the boost and how much
+// faster the cars run. It takes no presses, so the board stays playable under it.
+GameObject* MakeSpeedUpDisplay(Transform* parent) {
+    RectTransform* root = MakeStretched(parent, "FxUIDisplaySpeedUp");
+    GameObject* object = root->GetGameObject();
+    object->SetActive(false);
+    auto* pooled = object->AddComponent<PoolComponent>();
+    pooled->poolID = PoolEnums::PoolId::FxUIDisplaySpeedUp;
+    pooled->duration = UISpeedUpDisplay::kSeconds;
+    auto* group = object->AddComponent<CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+
+    Image* band = MakePanel(root->GetTransform(), "Banner", {0.5f, 0.62f}, {0, 0}, {760, 230},
+                            Theme::kNight.WithAlpha(0.88f));
+    band->SetBorder(Theme::kSun, 6);
+    Transform* banner = band->GetTransform();
+    MakeHudIcon(banner, HudIcon::SpeedUp, {-230, 0}, 150);
+    WithTextKey(MakeCaption(banner, "Title", Theme::kTitleSize, Color::White(), {70, 50}, {420, 64}),
+                "Text_label_speed_up");
+    Text* factor = MakeCaption(banner, "Factor", 88, Theme::kSun, {70, -30}, {420, 110});
+    factor->SetText(fmt::format("\u00d7{}", GameMovingManager::kSpeedUp));
+    factor->SetOutline(4, Theme::kInk);
+    object->AddComponent<UISpeedUpDisplay>()->Bind(group, band->GetGameObject());
+    return object;
 }
 
 }  // namespace
@@ -78,6 +111,18 @@ GameObject* BuildSpeedUpPopup(Transform* canvasRoot) {
         };
     }
     return frame.holder;
+}
+
+GameObject* BuildSpeedUpDisplay(Transform* canvasRoot) {
+    RectTransform* holder = MakeStretched(canvasRoot, "Speed Up Display");
+    holder->SetSafeArea(true);
+    GameObject* object = holder->GetGameObject();
+    object->SetActive(false);
+    object->AddComponent<PoolRegister>()->poolData = {
+        {PoolEnums::PoolId::FxUIDisplaySpeedUp, MakeSpeedUpDisplay, 1, true},
+    };
+    object->SetActive(true);
+    return object;
 }
 
 GameObject* BuildSpeedUpHub(Transform* speedUpButton) {

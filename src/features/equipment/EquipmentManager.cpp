@@ -23,13 +23,14 @@ void EquipmentManager::Awake() {
         const GameData& data = GameData::Current();
         SetData(&data.Equipment, data.EquipmentMultiRewardCoins);
     }
-    Init();
-    Load();
-    // The board's earnings and boosts read the fractions through this hook.
+    // The board's earnings and boosts read the fractions through this hook; it is set before
+    // Load posts UpdateEarningCoins, so the earnings take the stored levels at once.
     BoardHooks::Shared().GetPercents = [](AbilityId id) {
         const EquipmentManager* manager = Instance();
         return manager ? manager->GetPercents(id) : 0.0f;
     };
+    Init();
+    Load();
 }
 
 void EquipmentManager::OnDestroy() {

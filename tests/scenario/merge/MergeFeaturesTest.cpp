@@ -1,0 +1,151 @@
+// Features of the merge game that lean on what the shipped scene holds, played through the
+// pointer: the message box, the speed-up celebration, bought equipment after a restart.
+// MM_SHOT_DIR names a folder for the pictures these tests take (default: the test temp dir).
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/DevControls.h"
+#include "src/board/EarningManager.h"
+#include "src/board/GameManager.h"
+#include "src/data/EquipmentEnums.h"
+#include "src/data/PlayerData.h"
+#include "src/features/equipment/EquipmentManager.h"
+#include "src/features/hud/UIGameManager.h"
+#include "src/features/message/MessageManager.h"
+#include "src/features/speedup/SpeedUpManager.h"
+#include "tests/harness/BoardPlay.h"
+#include "tests/harness/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+using namespace mm;
+
+namespace {
+
+void SaveShot(GameHarness& game, const std::string& name) {
+    std::optional<Bitmap> frame = game.Capture();
+    if (!frame) return;
+    const char* folder = std::getenv("MM_SHOT_DIR");
+    frame->SavePng((folder ? std::string(folder) + "/" : ::testing::TempDir()) + name);
+}
+
+// The first object called `name` at or below `transform`.
+Transform* FindBelow(Transform* transform, const std::string& name) {
+    if (transform->GetGameObject()->Name() == name) return transform;
+    for (Transform* child : transform->Children())
+        if (Transform* found = FindBelow(child, name)) return found;
+    return nullptr;
+}
+
+glm::vec2 PixelOfNamed(const char* popup, const char* name) {
+    GameObject* root = World::Find(popup);
+    Transform* found = root ? FindBelow(root->GetTransform(), name) : nullptr;
+    EXPECT_TRUE(found) << popup << " has no " << name;
+    return found ? found->GetGameObject()->GetComponent<RectTransform>()->ScreenPosition() : glm::vec2{};
+}
+
+bool IsMessageBoxShown() {
+    GameObject* popup = World::Find("Message Popup");
+    Transform* box = popup ? popup->GetTransform()->Find("Root") : nullptr;
+    return box && box->GetGameObject()->ActiveInHierarchy();
+}
+
+std::string MessageBoxText() {
+    GameObject* popup = World::Find("Message Popup");
+    Transform* text = popup ? FindBelow(popup->GetTransform(), "Message") : nullptr;
+    return text ? text->GetGameObject()->GetComponent<Text>()->GetText() : "";
+}
+
+HarnessOptions Rendered(AdNetworkChoice ads = AdNetworkChoice::None) {
+    HarnessOptions options;
+    options.isVideoNone = false;
+    options.adNetwork = ads;
+    return options;
+}
+
+TEST(MergeFeaturesTest, ATapOnTheChargedTapBoxOverAFullBoardSaysWhyNoCarCame) {
+    GameHarness game(Rendered());
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+    GameManager* board = GameManager::Instance();
+    while (board->IsFreeIndexGrid()) {
+        DevDropBox(1);
+        game.StepSeconds(0.3f);
+    }
+    UIGameManager* hud = UIGameManager::Instance();
+    game.StepSeconds(UIGameManager::MaxTimeGetReward);
+    ASSERT_EQ(hud->CurrentProcessTimeGetReward(), 0);
+
+    game.Tap(hud->GetSceneRefs()._ImageProcessTimeGetReward.Get()->GetRectTransform()->ScreenPosition());
+    ASSERT_TRUE(game.StepUntil(IsMessageBoxShown, 1));
+    EXPECT_FALSE(MessageBoxText().empty());
+    EXPECT_FALSE(game.Log().Contains("message dropped"));
+    game.StepSeconds(0.3f);  // the box has popped in
+    SaveShot(game, "alert_full_board.png");
+    // It closes by itself a few seconds later.
+    EXPECT_TRUE(game.StepUntil([] { return !IsMessageBoxShown(); }, 4));
+}
+
+TEST(MergeFeaturesTest, ARestTipAfterTheSpeedUpPopupLeadsIntoAnInterstitial) {
+    GameHarness game(Rendered(AdNetworkChoice::House));
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+    PlayerData::Level = 16;  // rest tips come from this level on, about one close in five
+    const glm::vec2 speedUpButton = World::Find("SpeedUp")->GetComponent<RectTransform>()->ScreenPosition();
+    bool isTipShown = false;
+    for (int close = 0; close < 40 && !isTipShown; ++close) {
+        game.Tap(speedUpButton);
+        game.StepSeconds(0.3f);
+        game.Tap(PixelOfNamed("Speed Up Popup", "Close"));
+        isTipShown = game.StepUntil(IsMessageBoxShown, 0.7f);
+    }
+    ASSERT_TRUE(isTipShown);
+    EXPECT_EQ(MessageBoxText(), "Boss, please watch the short video and take a break.");
+    ASSERT_TRUE(game.StepUntil([] { return !IsMessageBoxShown(); }, 4));
+    game.StepFrames(2);
+    GameObject* card = World::Find("Ad Card");
+    Transform* cardRoot = card ? card->GetTransform()->Find("Root") : nullptr;
+    EXPECT_TRUE(cardRoot && cardRoot->GetGameObject()->ActiveInHierarchy());
+}
+
+TEST(MergeFeaturesTest, ABoostBoughtInTheIdleSpeedUpPopupIsCelebratedOnceItCloses) {
+    GameHarness game(Rendered());
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+    PlayerData::Diamonds = 10;
+    game.Tap(World::Find("SpeedUp")->GetComponent<RectTransform>()->ScreenPosition());
+    game.StepSeconds(0.3f);
+    game.Tap(PixelOfNamed("Speed Up Popup", "BuySpeedUpDiamonds"));
+    ASSERT_TRUE(SpeedUpManager::IsEnableSpeedUp());
+    auto isCelebrating = [] {
+        GameObject* fx = World::Find("FxUIDisplaySpeedUp");
+        return fx && fx->ActiveInHierarchy();
+    };
+    EXPECT_FALSE(isCelebrating());  // not while the popup is open
+    game.Tap(PixelOfNamed("Speed Up Popup", "Close"));
+    ASSERT_TRUE(isCelebrating());
+    game.StepSeconds(0.5f);
+    SaveShot(game, "speed_up_celebration.png");
+    // It goes by itself and is back in its pool.
+    EXPECT_TRUE(game.StepUntil([&] { return !isCelebrating(); }, 3));
+}
+
+TEST(MergeFeaturesTest, BoughtEarningsEquipmentStillRaisesTheEarningsAfterARestart) {
+    GameHarness game;
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+    const auto ability = EquipmentEnums::AbilityId::IncreaseEarnCoins;
+    EquipmentManager::Instance()->SetAbility(ability, 1);
+    const float percent = EquipmentManager::Instance()->GetPercents(ability);
+    ASSERT_GT(percent, 0);
+    EXPECT_FLOAT_EQ(EarningManager::Instance()->percentPlus, percent);
+
+    ASSERT_TRUE(game.Restart() && WaitForMergeBoard(game)) << game.Error();
+    EXPECT_FLOAT_EQ(EquipmentManager::Instance()->GetPercents(ability), percent);
+    EXPECT_FLOAT_EQ(EarningManager::Instance()->percentPlus, percent);
+}
+
+}  // namespace
