@@ -137,8 +137,9 @@ void SoundManager::DisableMusic(bool IsAnimated) {
 
 void SoundManager::Enable(AudioSource* source, float volume, bool IsAnimated) {
     if (!source) return;
-    source->SetMute(false);
+    // Unmuted after the running fades end: a switch-off fading out would mute the source again.
     FinishFades(source);
+    source->SetMute(false);
     if (IsAnimated)
         Fade(source, volume);
     else

@@ -75,12 +75,9 @@ TEST(AmountTest, Normalising) {
     struct Case {
         Amount start, down, up;
     } cases[] = {
-        {{4.998, 2}, {4998, 1}, {4.998, 2}},
-        {{0, 3}, {0, 0}, {0, 3}},
-        {{1500, 1}, {1500, 1}, {1.5, 2}},
-        {{1e9, 0},
-         {1e9, 0},
-         {1000, 2}},  // exactly 1000 is not divided further        {{0.5, 1}, {500, 0}, {0.5, 1}},
+        {{4.998, 2}, {4998, 1}, {4.998, 2}}, {{0, 3}, {0, 0}, {0, 3}}, {{1500, 1}, {1500, 1}, {1.5, 2}},
+        {{1e9, 0}, {1e9, 0}, {1000, 2}},  // exactly 1000 is not divided further
+        {{0.5, 1}, {500, 0}, {0.5, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start.value << "u" << c.start.unit);

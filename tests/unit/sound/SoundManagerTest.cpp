@@ -190,6 +190,27 @@ TEST_F(SoundManagerTest, SwitchingOffFadesOnRealTimeWhileTheGameIsPausedThenMute
     }
 }
 
+TEST_F(SoundManagerTest, ASwitchFlippedBackOnWithinItsFadeStaysOn) {
+    struct Case {
+        const char* name;
+        void (SoundManager::*set)(bool);
+        AudioSource* (SoundManager::*source)() const;
+        float onVolume;
+    } cases[] = {{"sound", &SoundManager::SetStateSound, &SoundManager::SoundAudioSource, 1.0f},
+                 {"music", &SoundManager::SetStateMusic, &SoundManager::MusicAudioSource, 0.6f}};
+    SoundManager* manager = MakeManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioSource* source = (manager->*c.source)();
+        (manager->*c.set)(false);
+        Run(0.25f);
+        (manager->*c.set)(true);
+        Run(0.5f);
+        EXPECT_FALSE(source->IsMute());
+        EXPECT_FLOAT_EQ(source->Volume(), c.onVolume);
+    }
+}
+
 TEST_F(SoundManagerTest, SoundsPlayAsOverlappingOneShots) {
     SoundManager* manager = MakeManager();
     AudioSource* sound = manager->SoundAudioSource();
