@@ -75,9 +75,11 @@ TEST(AmountTest, Normalising) {
     struct Case {
         Amount start, down, up;
     } cases[] = {
-        {{4.998, 2}, {4998, 1}, {4.998, 2}}, {{0, 3}, {0, 0}, {0, 3}}, {{1500, 1}, {1500, 1}, {1.5, 2}},
-        {{1e9, 0}, {1e9, 0}, {1000, 2}},  // exactly 1000 is not divided further
-        {{0.5, 1}, {500, 0}, {0.5, 1}},
+        {{4.998, 2}, {4998, 1}, {4.998, 2}},  // below 1000 in unit 2: down one unit
+        {{0, 3}, {0, 0}, {0, 3}},             // zero goes all the way down to unit 0
+        {{1500, 1}, {1500, 1}, {1.5, 2}},     // above 1000: up one unit
+        {{1e9, 0}, {1e9, 0}, {1000, 2}},      // exactly 1000 is not divided further
+        {{0.5, 1}, {500, 0}, {0.5, 1}},       // half a thousand is 500 plain units
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start.value << "u" << c.start.unit);
