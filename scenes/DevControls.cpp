@@ -13,6 +13,20 @@ void DevAddCoins(double value, int unit) {
         Log::Warning("[Dev] No merge scene: coins not added");
 }
 
+void DevLevelUp() {
+    if (ApplicationManager* app = ApplicationManager::Instance())
+        app->LevelUp();
+    else
+        Log::Warning("[Dev] No merge scene: no level up");
+}
+
+void DevAddMultiRewardCoins(int seconds) {
+    if (ApplicationManager* app = ApplicationManager::Instance())
+        app->AddMultiRewardCoins(seconds);
+    else
+        Log::Warning("[Dev] No merge scene: no coin boost");
+}
+
 void DevDropBox(int level) {
     GameManager* board = GameManager::Instance();
     if (!board || !board->IsFreeIndexGrid()) {

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "src/board/GameActionManager.h"
 #include "src/data/GameConfig.h"
 #include "src/data/GameData.h"
 #include "src/data/PlayerData.h"
@@ -121,6 +122,14 @@ void ApplicationManager::ClearPlayerData() {
 void ApplicationManager::AddGold(double value, int unit) {
     Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, value, unit);
     ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
+}
+
+void ApplicationManager::LevelUp() {
+    if (GameActionManager* effects = GameActionManager::Instance()) effects->LevelUp();
+}
+
+void ApplicationManager::AddMultiRewardCoins(int time) {
+    if (GameActionManager* effects = GameActionManager::Instance()) effects->SetMultiRewardCoins(time);
 }
 
 void ApplicationManager::DebugToString(double value) {

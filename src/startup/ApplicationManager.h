@@ -64,6 +64,10 @@ public:
 
     // Developer controls.
     void AddGold(double value, int unit);
+    // One player level up, as if the experience bar had filled (nothing without the board).
+    void LevelUp();
+    // `time` more seconds of the doubled-coins boost (nothing without the board).
+    void AddMultiRewardCoins(int time);
     void DebugToString(double value);
 
     bool IsUpdate() const { return _IsUpdate; }

@@ -1,7 +1,9 @@
 #include "src/startup/TopSafeArea.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cmath>
 
@@ -14,6 +16,10 @@ void TopSafeArea::OnEnable() {
     const EdgeInsets& insets = Canvas::SafeAreaInsets();
     float safeHeight = screen.y - insets.top - insets.bottom;
     float topInset = std::abs(screen.y - safeHeight - insets.bottom);
+    // Interface elements are laid out in canvas units, which are window pixels only on the
+    // designed screen.
+    const RectTransform* rect = _TransformArea->GetGameObject()->GetComponent<RectTransform>();
+    if (const Canvas* canvas = rect ? rect->GetCanvas() : nullptr) topInset /= canvas->ScaleFactor();
     glm::vec3 p = _TransformArea->LocalPosition();
     _TransformArea->SetLocalPosition({p.x, p.y - topInset, 0});
 }

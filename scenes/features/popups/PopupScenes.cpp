@@ -20,6 +20,7 @@
 #include "src/features/unlock/UICarPicture.h"
 #include "src/features/unlock/UIUnlockManager.h"
 #include "src/features/unlock/UnlockManager.h"
+#include "src/startup/TopSafeArea.h"
 
 namespace mm {
 namespace {
@@ -48,8 +49,9 @@ GameObject* MakeRays(Transform* parent, glm::vec2 position, float size) {
 
 GameObject* BuildMessagePopup(Transform* canvasRoot) {
     RectTransform* holder = MakeStretched(canvasRoot, "Message Popup");
-    holder->SetSafeArea(true);
     holder->GetGameObject()->SetActive(false);
+    // The toast sits near the top of the screen: it only has to keep clear of a notch.
+    holder->GetGameObject()->AddComponent<TopSafeArea>()->SetTransformArea(holder->GetTransform());
     // A toast in the upper part of the screen; it takes no presses.
     Image* box = MakePanel(holder->GetTransform(), "Root", {0.5f, 0.78f}, {0, 0}, {640, 150},
                            Theme::kNight.WithAlpha(0.92f), Theme::kCorner);

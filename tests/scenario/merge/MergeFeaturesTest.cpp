@@ -17,6 +17,7 @@
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/message/MessageManager.h"
 #include "src/features/speedup/SpeedUpManager.h"
+#include "src/shell/Contains.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/harness/GameHarness.h"
 
@@ -149,3 +150,16 @@ TEST(MergeFeaturesTest, BoughtEarningsEquipmentStillRaisesTheEarningsAfterAResta
 }
 
 }  // namespace
+
+TEST(MergeFeaturesTest, TheDeveloperControlsRaiseTheLevelAndStartTheCoinBoost) {
+    GameHarness game;
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+    const int level = PlayerData::Level;
+    DevLevelUp();
+    EXPECT_EQ(PlayerData::Level, level + 1);
+
+    ASSERT_EQ(Contains::MultiRewardCoins, 0);
+    DevAddMultiRewardCoins(30);
+    EXPECT_GT(Contains::MultiRewardCoins, 0);
+    EXPECT_EQ(PlayerData::TotalTimeMultiRewardCoins, 30);
+}
