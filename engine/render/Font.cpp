@@ -6,6 +6,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -39,8 +40,12 @@ std::string FindFontFile(std::string_view name) {
 }  // namespace
 
 Font* Font::Get(std::string_view name, int pixelSize) {
+    return Open(name, pixelSize, false);
+}
+
+Font* Font::Open(std::string_view name, int pixelSize, bool isEmboldened) {
     Cache& cache = TheCache();
-    auto key = std::pair<std::string, int>(std::string(name), pixelSize);
+    auto key = std::pair<std::string, int>(std::string(name) + (isEmboldened ? "+bold" : ""), pixelSize);
     if (auto found = cache.fonts.find(key); found != cache.fonts.end()) return found->second.get();
     if (pixelSize <= 0 || cache.missing.contains(name)) return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -56,9 +61,14 @@ Font* Font::Get(std::string_view name, int pixelSize) {
         cache.missing.emplace(name);
         return nullptr;
     }
+    if (isEmboldened) TTF_SetFontStyle(handle, TTF_STYLE_BOLD);
     Font* font = new Font(std::string(name), path, pixelSize, handle);
     cache.fonts.emplace(std::move(key), std::unique_ptr<Font>(font));
-    if (name != kFallback) font->_Fallback = Get(kFallback, pixelSize);
+    // The fallback's kana and ideographs look a size smaller and lighter than Comfortaa's
+    // letters at the same size: set them larger, and emboldened beside a bold face.
+    if (name != kFallback)
+        font->_Fallback = Open(kFallback, static_cast<int>(std::lround(pixelSize * kFallbackScale)),
+                               name.ends_with("-Bold"));
     return font;
 }
 

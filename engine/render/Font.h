@@ -3,7 +3,9 @@
 // fonts we ship: "Comfortaa-Bold", "Comfortaa-Regular", "Comfortaa-Light" (Latin, Cyrillic) and
 // "DroidSansFallbackFull" (Chinese, Japanese). Files are looked up in
 // Application::AssetsPath() + "/fonts/" first, then in the system font folders. Every font falls
-// back to "DroidSansFallbackFull" for the characters it lacks. Works without a window or GPU.
+// back to "DroidSansFallbackFull" for the characters it lacks, at kFallbackScale of its size (and
+// emboldened for a bold face) so Chinese and Japanese match the Latin letters beside them. Works
+// without a window or GPU.
 
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@ class Font {
 public:
     static constexpr std::string_view kDefault = "Comfortaa-Bold";
     static constexpr std::string_view kFallback = "DroidSansFallbackFull";
+    static constexpr float kFallbackScale = 1.1f;
 
     // Cached per name and size; null (logged once per name) when the file cannot be opened.
     static Font* Get(std::string_view name, int pixelSize);
@@ -45,6 +48,7 @@ public:
     TTF_Font* Handle() const { return _Handle; }
 
 private:
+    static Font* Open(std::string_view name, int pixelSize, bool isEmboldened);
     Font(std::string name, std::string path, int pixelSize, TTF_Font* handle);
 
     std::string _Name;

@@ -6,17 +6,48 @@ namespace mm {
 
 namespace {
 
-// Chinese and Japanese text may break between any two characters.
+// Chinese and Japanese: ideographs and kana, their punctuation and full-width forms.
 bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
-// Punctuation that must not start a line.
-bool IsClosing(char32_t c) {
-    return std::u32string_view(U",.!?;:)]}\u3001\u3002\uFF0C\uFF01\uFF1F\uFF09\u300D\u300F").find(c) !=
+// Katakana spells loanwords (コイン, ルーレット): a run of it is one word and stays on one line.
+bool IsKatakana(char32_t c) {
+    return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+// Marks that never start a line: closing punctuation, small kana, the long-vowel and
+// iteration marks.
+bool IsNoLineStart(char32_t c) {
+    return std::u32string_view(
+               U",.!?;:%)]}\u2026\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1A\uFF1B\uFF09\uFF3D"
+               U"\uFF5D\u300D\u300F\u3011\u3009\u300B\u30FC\u30FB\u3005\u309D\u309E\u30FD\u30FE"
+               U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
+               U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6"
+               U"\uFF5E\u301C")
+               .find(c) != std::u32string_view::npos;
+}
+
+// Opening brackets never end a line.
+bool IsNoLineEnd(char32_t c) {
+    return std::u32string_view(U"([{\u300C\u300E\u3010\u3008\u300A\uFF08\uFF3B\uFF5B").find(c) !=
            std::u32string_view::npos;
 }
+
+}  // namespace
+
+bool TextLayout::CanBreakBefore(std::u32string_view text, size_t index) {
+    if (index == 0 || index >= text.size()) return false;
+    char32_t before = text[index - 1], c = text[index];
+    // Spaces hang at the end of the line they follow.
+    if (c == U' ' || IsNoLineStart(c) || IsNoLineEnd(before)) return false;
+    if (before == U' ') return true;
+    if (IsKatakana(before) && (IsKatakana(c) || c == U'\u30FC')) return false;
+    return IsCjk(c) || IsCjk(before);
+}
+
+namespace {
 
 float Width(Font& font, std::u32string_view text) {
     float width = 0;
@@ -38,20 +69,22 @@ void AddLine(TextLayout& layout, Font& font, std::u32string_view text) {
     layout.lines.push_back({std::u32string(text), Width(font, text)});
 }
 
-// Greedy: a line takes characters while it fits, then breaks at its last break opportunity
-// (after a space, or between CJK characters), or mid-word when a word is wider than the box.
+// Greedy: a line takes characters while it fits, then breaks at its last break opportunity. A
+// word wider than the box is never cut: it runs over on a line of its own, and the label
+// reports the overflow (and shrinks, or gets more room).
 void BreakParagraph(TextLayout& layout, Font& font, std::u32string_view paragraph, float maxWidth) {
     while (!paragraph.empty()) {
         size_t breakAt = 0;  // characters kept on this line when breaking at the last opportunity
         size_t end = 0;
-        float width = 0;
+        float width = 0, inkWidth = 0;  // inkWidth leaves out trailing spaces
         for (; end < paragraph.size(); ++end) {
-            char32_t c = paragraph[end];
-            bool canBreakBefore = end > 0 && !IsClosing(c) &&
-                                  (paragraph[end - 1] == U' ' || IsCjk(c) || IsCjk(paragraph[end - 1]));
-            if (canBreakBefore) breakAt = end;
-            width += font.Advance(c);
-            if (c != U' ' && width > maxWidth && end > 0) break;
+            if (TextLayout::CanBreakBefore(paragraph, end)) {
+                if (breakAt == 0 && inkWidth > maxWidth) break;  // the first word ran over: end it here
+                breakAt = end;
+            }
+            width += font.Advance(paragraph[end]);
+            if (paragraph[end] != U' ') inkWidth = width;
+            if (inkWidth > maxWidth && breakAt > 0) break;
         }
         if (end == paragraph.size()) {
             AddLine(layout, font, paragraph);

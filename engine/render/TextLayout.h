@@ -23,7 +23,7 @@ struct TextStyle {
     Color color = Color::White();
     TextAlign align = TextAlign::Left;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
-    bool isWrapping = false;  // break lines at the box width (at spaces; anywhere between CJK characters)
+    bool isWrapping = false;  // break lines at the box width, where CanBreakBefore allows
     float lineSpacing = 1;    // multiple of the font's line height
     int outlineWidth = 0;     // pixels; drawn in outlineColor around the glyphs
     Color outlineColor = Color::Black();
@@ -47,6 +47,10 @@ struct TextLayout {
     static glm::vec2 Measure(std::string_view utf8, const TextStyle& style, float maxWidth = 0) {
         return Build(utf8, style, maxWidth).size;
     }
+    // Whether a line may break before `text[index]`: after a space, and between Chinese or
+    // Japanese characters except inside a katakana word, before closing marks, small kana and
+    // the long-vowel mark, or after an opening bracket. Words are never split.
+    static bool CanBreakBefore(std::u32string_view text, size_t index);
     // Invalid bytes become U+FFFD.
     static std::u32string DecodeUtf8(std::string_view utf8);
 };

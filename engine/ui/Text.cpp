@@ -69,11 +69,6 @@ void Text::SetFontSize(int size) {
     Invalidate();
 }
 
-void Text::SetMinFontSize(int size) {
-    _MinFontSize = std::max(1, size);
-    Invalidate();
-}
-
 void Text::SetAlignment(TextAlign align, TextVerticalAlign verticalAlign) {
     _Style.align = align;
     _Style.verticalAlign = verticalAlign;
@@ -137,6 +132,7 @@ Text::Fitted Text::Build(glm::vec2 box, float pixelsPerUnit) const {
     fitted.style = _Style;
     fitted.style.isWrapping = true;
     fitted.style.pixelSize = std::max(1, static_cast<int>(std::lround(_Style.pixelSize * pixelsPerUnit)));
+    fitted.designedPixelSize = fitted.style.pixelSize;
     fitted.style.outlineWidth = static_cast<int>(std::lround(_Style.outlineWidth * pixelsPerUnit));
     fitted.style.shadowOffset = _Style.shadowOffset * pixelsPerUnit;
     fitted.layout = TextLayout::Build(_Text, fitted.style, box.x);
@@ -145,7 +141,9 @@ Text::Fitted Text::Build(glm::vec2 box, float pixelsPerUnit) const {
 
     if (_Overflow == TextOverflow::ShrinkToFit) {
         // The largest size that fits, by bisection between the smallest allowed and the set size.
-        int lo = std::max(1, static_cast<int>(std::lround(_MinFontSize * pixelsPerUnit)));
+        const int smallest =
+            std::max(1, static_cast<int>(std::ceil(fitted.designedPixelSize * kShrinkFloor)));
+        int lo = smallest;
         int hi = fitted.style.pixelSize - 1;
         TextStyle style = fitted.style;
         std::optional<TextLayout> best;
@@ -164,7 +162,7 @@ Text::Fitted Text::Build(glm::vec2 box, float pixelsPerUnit) const {
             fitted.layout = std::move(*best);
             fitted.isOverflowing = false;
         } else {
-            fitted.style.pixelSize = std::max(1, static_cast<int>(std::lround(_MinFontSize * pixelsPerUnit)));
+            fitted.style.pixelSize = smallest;
             fitted.layout = TextLayout::Build(_Text, fitted.style, box.x);
         }
     } else if (_Overflow == TextOverflow::Truncate && fitted.layout.font) {

@@ -2,7 +2,13 @@
 // Text: a label in its rectangle. Sizes are canvas units; the glyphs are rasterised at the size
 // they take on screen so labels stay sharp on any density. When the text is bigger than the
 // rectangle the overflow mode decides: wrap (and run over the bottom), truncate (wrap, drop the
-// lines that do not fit, end with "…") or shrink the font until it fits.
+// lines that do not fit, end with "…") or shrink the font until it fits. Lines break between
+// words only (see TextLayout::CanBreakBefore).
+//
+// Shrinking stops at kShrinkFloor of the designed size: below about 60 % a label's letters get
+// too small to read on a phone (a 26-unit caption would fall under 16 units, about 2.3 mm on a
+// 6" screen). A text that does not fit at the floor is reported as overflowing; its screen has
+// to give it more room (a wider box, a second line) or its language a shorter wording.
 //
 // Texts are not raycast targets by default, so labels over the board do not swallow presses.
 
@@ -31,8 +37,8 @@ public:
     void SetFont(std::string name);
     int FontSize() const { return _Style.pixelSize; }
     void SetFontSize(int size);
-    // Smallest size ShrinkToFit goes down to.
-    void SetMinFontSize(int size);
+    // Share of the designed size that ShrinkToFit goes down to at most.
+    static constexpr float kShrinkFloor = 0.6f;
     void SetAlignment(TextAlign align, TextVerticalAlign verticalAlign = TextVerticalAlign::Middle);
     TextOverflow Overflow() const { return _Overflow; }
     void SetOverflow(TextOverflow overflow);
@@ -44,6 +50,7 @@ public:
     struct Fitted {
         TextLayout layout;
         TextStyle style;
+        int designedPixelSize = 0;   // the set size in those pixels, before any shrinking
         bool isOverflowing = false;  // did not fit as written (ran over, was cut or could not shrink enough)
     };
     const Fitted& Fit(float pixelsPerUnit = 1) const;
@@ -63,7 +70,6 @@ private:
     std::string _Text;
     std::string _Key;
     TextStyle _Style{.verticalAlign = TextVerticalAlign::Middle};
-    int _MinFontSize = 10;
     TextOverflow _Overflow = TextOverflow::Wrap;
 
     struct Cache {

@@ -39,15 +39,17 @@ TEST_F(TextLayoutTest, ChineseAndJapaneseComeFromTheFallbackFont) {
         EXPECT_EQ(font->FontFor(codepoint) == font->Fallback(), c.isFallback) << c.text;
         EXPECT_GT(TextLayout::Measure(c.text, Style()).x, 0) << c.text;
     }
-    // Four CJK characters at 24 px: each about one em wide.
+    // Four CJK characters at 24 px: each about one em of the enlarged fallback wide.
+    EXPECT_EQ(font->Fallback()->PixelSize(), 26);
     glm::vec2 size = TextLayout::Measure("合并汽车", Style());
-    EXPECT_NEAR(size.x, 4 * 24, 8);
+    EXPECT_NEAR(size.x, 4 * 26, 8);
     EXPECT_EQ(size.y, font->LineHeight());
 }
 
-TEST_F(TextLayoutTest, WrappingBreaksAtSpacesAndBetweenCjkCharacters) {
+TEST_F(TextLayoutTest, WrappingBreaksBetweenWordsAndWhereCjkRulesAllow) {
     TextStyle style = Style();
     float em = TextLayout::Measure("M", style).x;
+    auto widthOf = [&](const char* text) { return TextLayout::Measure(text, style).x + 1; };
     struct Case {
         const char* what;
         const char* text;
@@ -56,28 +58,21 @@ TEST_F(TextLayoutTest, WrappingBreaksAtSpacesAndBetweenCjkCharacters) {
     };
     const Case cases[] = {
         {"fits", "one two", 100 * em, {U"one two"}},
-        {"breaks at the space",
-         "one two three",
-         TextLayout::Measure("one two", style).x + 1,
-         {U"one two", U"three"}},
-        {"a word wider than the box is cut",
-         "abcdefgh",
-         TextLayout::Measure("abcd", style).x + 1,
-         {U"abcd", U"efgh"}},
-        {"CJK breaks anywhere",
-         "合并汽车合并",
-         TextLayout::Measure("合并汽", style).x + 1,
-         {U"合并汽", U"车合并"}},
-        {"no line starts with a closing mark",
-         "合并汽。车",
-         TextLayout::Measure("合并汽", style).x + 1,
-         {U"合并", U"汽。车"}},
+        {"breaks at the space", "one two three", widthOf("one two"), {U"one two", U"three"}},
+        {"a word wider than the box stays whole", "abcdefgh ij", widthOf("abcd"), {U"abcdefgh", U"ij"}},
+        {"a long word after a short one moves down whole", "ab cdefgh", widthOf("ab cd"), {U"ab", U"cdefgh"}},
+        {"no line starts with a mark set off by a space", "Bravo !", widthOf("Bravo"), {U"Bravo !"}},
+        {"CJK breaks between ideographs", "合并汽车合并", widthOf("合并汽"), {U"合并汽", U"车合并"}},
+        {"no line starts with a closing mark", "合并汽。车", widthOf("合并汽"), {U"合并", U"汽。车"}},
+        {"a katakana word stays whole", "集めるコイン", widthOf("集めるコ"), {U"集める", U"コイン"}},
+        {"even with a long-vowel mark", "回すルーレット", widthOf("回すルー"), {U"回す", U"ルーレット"}},
+        {"small kana stay with the syllable before", "ちょっと", widthOf("ち"), {U"ちょっ", U"と"}},
+        {"an opening bracket stays with what it opens", "合「并」", widthOf("合「"), {U"合", U"「并」"}},
         {"explicit newlines", "a\n\nb", 100 * em, {U"a", U"", U"b"}},
     };
     for (const Case& c : cases) {
         TextLayout layout = TextLayout::Build(c.text, style, c.width);
         EXPECT_EQ(Lines(layout), c.lines) << c.what;
-        for (const TextLine& line : layout.lines) EXPECT_LE(line.width, c.width) << c.what;
         EXPECT_FLOAT_EQ(layout.size.y, layout.lines.size() * layout.lineHeight) << c.what;
     }
     style.isWrapping = false;

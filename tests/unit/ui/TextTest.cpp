@@ -23,7 +23,7 @@ protected:
 
 TEST_F(TextTest, OverflowModesKeepLongTextsInTheirBox) {
     const std::string longText = "Watch a short video to get double the reward today";
-    const glm::vec2 box{240, 80};
+    const glm::vec2 box{300, 90};  // fits at about two thirds of the size
     struct Case {
         TextOverflow overflow;
         bool isInBox;
@@ -60,10 +60,10 @@ TEST_F(TextTest, ShortTextIsLeftAloneAndSizedForTheScreen) {
     }
 }
 
-TEST_F(TextTest, ShrinkStopsAtTheSmallestSize) {
+TEST_F(TextTest, ShrinkStopsAtTheReadableFloorAndReportsTheOverflow) {
     Text* label = MakeText({40, 20}, "Congratulations on your new car", TextOverflow::ShrinkToFit);
-    label->SetMinFontSize(12);
-    EXPECT_EQ(label->Fit().style.pixelSize, 12);
+    EXPECT_EQ(label->Fit().style.pixelSize, 20);  // 60 % of 32, rounded up
+    EXPECT_EQ(label->Fit().designedPixelSize, 32);
     EXPECT_TRUE(label->IsOverflowing());
 }
 
