@@ -89,14 +89,13 @@ void ApplicationManager::AlertWheelLuckTimes() {
 }
 
 void ApplicationManager::AlertNoMissionAvailable() {
-    MessageManagerExtension::ShowMessage(this, "Please complete the mission first");
+    MessageManagerExtension::ShowMessage(this, ApplicationLanguage::Text_description_mission_not_complete);
 }
 
 void ApplicationManager::AlertNoMorePark() {
-    const char* text = Random::Range(0, 100) > 50
-                           ? "The parking space is full, please discard the lowest level car"
-                           : "Drag the lowest level car to the trash for recycling";
-    MessageManagerExtension::ShowMessage(this, text);
+    MessageManagerExtension::ShowMessage(this, Random::Range(0, 100) > 50
+                                                   ? ApplicationLanguage::Text_description_no_more_park
+                                                   : ApplicationLanguage::Text_description_recycle_car);
 }
 
 void ApplicationManager::AlertRelaxTip(const std::string& title, std::function<void()> action) {

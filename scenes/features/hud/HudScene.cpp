@@ -44,7 +44,9 @@ void SetCaption(Text* label, const char* key, const char* fallback) {
     }
 }
 
-// A currency counter: a dark pill with the icon at its left end and the amount beside it.
+// A currency counter: a dark pill with the icon at its left end and the amount beside it, in a
+// box that reaches from the icon to the pill's other end (or its "+"), so the widest amounts
+// fit.
 struct Counter {
     RectTransform* pill = nullptr;
     RectTransform* icon = nullptr;
@@ -53,15 +55,17 @@ struct Counter {
 
 Counter MakeCounter(Transform* parent, const char* name, HudIcon icon, glm::vec2 anchor, glm::vec2 position,
                     float width) {
-    constexpr float kHeight = 64;
+    constexpr float kHeight = 64, kIconSize = 60, kIconCentre = 26, kGap = 4;
     Image* pill = MakePanel(parent, name, anchor, position, {width, kHeight}, kPillColor, kHeight / 2);
     pill->SetBorder(Color(1, 1, 1, 0.25f), 3);
     pill->SetRaycastTarget(false);
     Transform* tf = pill->GetTransform();
     Counter counter;
     counter.pill = pill->GetRectTransform();
-    counter.icon = MakeHudIcon(tf, icon, {-width / 2 + 30, 0}, 72);
-    counter.amount = BoldLabel(tf, "Amount", "0", 34, Color::White(), {22, 0}, {width - 84, 52});
+    counter.icon = MakeHudIcon(tf, icon, {-width / 2 + kIconCentre, 0}, kIconSize);
+    const float left = -width / 2 + kIconCentre + kIconSize / 2 + kGap, right = width / 2 - 18;
+    counter.amount =
+        BoldLabel(tf, "Amount", "0", 34, Color::White(), {(left + right) / 2, 0}, {right - left, 52});
     return counter;
 }
 
@@ -78,18 +82,24 @@ Counter MakeCounterButton(Transform* parent, const char* name, HudIcon icon, glm
     plus->SetShape(ImageShape::Circle);
     plus->SetRaycastTarget(false);
     BoldLabel(plus->GetTransform(), "Sign", "+", 30, Color::White(), {0, 2}, {34, 34});
-    counter.amount->GetRectTransform()->SetSizeDelta({width - 120, 52});
-    counter.amount->GetRectTransform()->SetAnchoredPosition({8, 0});
+    // The amount ends before the "+".
+    const Rect amount = counter.amount->GetRectTransform()->LocalRect();
+    const float left = counter.amount->GetRectTransform()->AnchoredPosition().x - amount.width / 2;
+    const float right = width / 2 - 40;
+    counter.amount->GetRectTransform()->SetSizeDelta({right - left, 52});
+    counter.amount->GetRectTransform()->SetAnchoredPosition({(left + right) / 2, 0});
     return counter;
 }
 
-// A square feature button: its icon above a caption.
+// A square feature button: its icon above a caption with room for two lines, so a long name
+// wraps between its words before it shrinks.
 Button* MakeFeatureButton(Transform* parent, const char* name, HudIcon icon, glm::vec2 anchor,
                           glm::vec2 position, glm::vec2 size, const Color& color, Text** caption) {
     Button* button = MakeButton(parent, name, "", anchor, position, size, color);
     Transform* tf = button->GetTransform();
-    MakeHudIcon(tf, icon, {0, 14}, std::min(size.x, size.y) * 0.5f);
-    *caption = BoldLabel(tf, "Caption", "", 22, Color::White(), {0, -size.y / 2 + 20}, {size.x - 10, 30});
+    MakeHudIcon(tf, icon, {0, 18}, std::min(size.x, size.y) * 0.44f);
+    *caption = BoldLabel(tf, "Caption", "", 22, Color::White(), {0, -size.y / 2 + 25}, {size.x - 6, 44});
+    (*caption)->SetLineSpacing(0.85f);
     return button;
 }
 
@@ -172,7 +182,8 @@ UIGameManager* BuildHud(Transform* parent) {
     levelNumber->SetOutline(0, Color::Clear());
     refs._TextLevel = levelNumber;
     Text* levelCaption =
-        BoldLabel(badge->GetTransform(), "Caption", "LV", 18, Theme::kInk, {0, 28}, {60, 22});
+        WithTextKey(BoldLabel(badge->GetTransform(), "Caption", "", 18, Theme::kInk, {0, 28}, {60, 22}),
+                    "Text_label_level_short");
     levelCaption->SetOutline(0, Color::Clear());
 
     // Profit per second under the level.

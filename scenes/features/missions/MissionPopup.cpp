@@ -27,12 +27,6 @@ constexpr float kRowGap = 12;
 constexpr int kRowsAhead = 6;
 constexpr int kBadgesAhead = 8;
 
-// The text of `key`, or `fallback` while the language files do not have it yet.
-std::string TextOr(std::string_view key, const char* fallback) {
-    const Localization& texts = Localization::Shared();
-    return texts.Has(key) ? texts.Get(key) : std::string(fallback);
-}
-
 Text* Label(Transform* parent, const char* name, int size, const Color& color, glm::vec2 position,
             glm::vec2 box, TextAlign align = TextAlign::Center) {
     Text* text = MakeCaption(parent, name, size, color, position, box);
@@ -88,15 +82,15 @@ GameObject* MissionRow(Transform* parent) {
 
     Button* claim = MakeButton(row, "Claim", " ", kCentre, {242, 0}, {104, 96}, Theme::kDisabled);
     // Its own caption, sized like the ready look's, so both read the same.
-    Text* caption = Label(claim->GetTransform(), "Caption", 24, Color::White(), {0, 0}, {96, 80});
-    caption->SetText(TextOr("Text_label_reward", "Reward"));
+    Text* caption = Label(claim->GetTransform(), "Caption", 24, Color::White(), {0, 0}, {100, 80});
+    caption->SetTextKey("Text_label_reward");
     caption->SetOutline(2, Theme::kInk.WithAlpha(0.35f));
     Image* ready =
         MakePanel(claim->GetTransform(), "Ready", kCentre, {0, 0}, {104, 96}, Theme::kGrass, Theme::kCorner);
     ready->SetRaycastTarget(false);
     ready->SetBorder(Color::White(), 4);
-    Text* readyLabel = Label(ready->GetTransform(), "Label", 24, Color::White(), {0, 0}, {96, 80});
-    readyLabel->SetText(TextOr("Text_label_reward", "Reward"));
+    Text* readyLabel = Label(ready->GetTransform(), "Label", 24, Color::White(), {0, 0}, {100, 80});
+    readyLabel->SetTextKey("Text_label_reward");
     readyLabel->SetOutline(2, Theme::kInk.WithAlpha(0.5f));
     parts.ClaimReady = ready->GetGameObject();
     ready->GetGameObject()->SetActive(false);
@@ -140,7 +134,7 @@ GameObject* BuildMissionPopup(Transform* canvasRoot) {
     parts._TransformHub = frame.root;
     parts.Panel = panel;
     parts.label_daily_quest = frame.title;
-    parts.label_daily_quest->SetText(TextOr("Text_label_daily_quest", "Daily Quests"));
+    parts.label_daily_quest->SetTextKey("Text_label_daily_quest");
     parts.RowHeight = kRowHeight;
     parts.RowGap = kRowGap;
 
@@ -155,7 +149,7 @@ GameObject* BuildMissionPopup(Transform* canvasRoot) {
     star->SetBorder(Theme::kCoinEdge, 8);
     Text* done = Label(notice->GetTransform(), "Text", Theme::kBodySize, Theme::kInk, {0, -60}, {520, 110});
     done->SetOverflow(TextOverflow::Wrap);
-    done->SetText(TextOr("Text_description_out_of_daily_quest", "All daily quests done! New quests in"));
+    done->SetTextKey("Text_description_out_of_daily_quest");
     notice->GetGameObject()->SetActive(false);
     parts._OutOfDailyQuest = notice->GetGameObject();
     parts._TextTimeDailyReset = Label(panel, "Time Daily Reset", 56, Theme::kCoca, {0, -160}, {400, 80});

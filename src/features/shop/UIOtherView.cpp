@@ -3,6 +3,7 @@
 #include "src/features/equipment/EquipmentManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "src/features/shop/UICurrencyIcon.h"
 #include "src/features/shop/ViewText.h"
 #include "src/settings/ApplicationLanguage.h"
+#include "src/settings/StringExtensions.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/shell/Helper.h"
 #include "src/sound/SoundManagerExtension.h"
@@ -35,6 +37,14 @@ std::string WithPercent(const std::string& text, float fraction) {
     } catch (const fmt::format_error&) {
         return text;
     }
+}
+
+// The upgrade's name in the player's language ("Turbo Kit 3"), else the table's name.
+std::string NameOf(EquipmentEnums::AbilityId id, int level, const std::string& tableName) {
+    const char* key = id == EquipmentEnums::AbilityId::DiscountBuy ? "Text_label_equipment_dealer_card"
+                                                                   : "Text_label_equipment_turbo_kit";
+    const Localization& texts = Localization::Shared();
+    return texts.Has(key) ? StringExtensions::WithNumber(texts.Get(key), level) : tableName;
 }
 
 const char* AbilityGlyph(EquipmentEnums::AbilityId id) {
@@ -62,13 +72,14 @@ void UIOtherView::Init(const EquipmentData& data) {
     _Prices = data.Price;
     _PriceUnit = data.PriceUnit;
     _PercentAbility = data.Value;
-    SetViewText(_Parts.Name, data.Name);
+    _TableName = data.Name;
     if (Image* picture = _Parts.Picture)
         picture->SetColor(GameData::Current().EquipmentImages.GetColor(_AbilityId, _Level));
     SetViewText(_Parts.PictureText, AbilityGlyph(_AbilityId));
 }
 
 void UIOtherView::UpdateView() {
+    SetViewText(_Parts.Name, NameOf(_AbilityId, _Level, _TableName));
     const bool isOwned = IsBuyCompleted();
     if (_Parts.OwnedGroup) _Parts.OwnedGroup->SetActive(isOwned);
     if (_Parts.BuyGroup) _Parts.BuyGroup->SetActive(!isOwned);

@@ -55,6 +55,7 @@ private:
     EquipmentEnums::AbilityId _AbilityId = EquipmentEnums::AbilityId::None;
     CurrencyEnums::CurrencyId _CurrencyId = CurrencyEnums::CurrencyId::Cash;
     int _Level = 0;
+    std::string _TableName;
     float _Prices = 0;
     int _PriceUnit = 0;
     float _PercentAbility = 0;

@@ -31,10 +31,8 @@ void UISpeedUpManager::Bind(const Parts& parts) {
 }
 
 void UISpeedUpManager::Init() {
-    if (Text* text = _TextFree.Get()) text->SetText("Free");
+    if (Text* text = _TextFree.Get()) text->SetTextKey("Text_label_free");
     if (Text* text = _TextDiamonds.Get()) text->SetText(std::to_string(GameConfig::_DiamondBuySpeedUp));
-    if (Text* text = _TextDescription.Get())
-        text->SetText(StringExtensions::WithNumber("Add another {0} seconds", GameConfig::TimeSpeedUp));
 }
 
 void UISpeedUpManager::EnableHud() {
@@ -44,6 +42,9 @@ void UISpeedUpManager::EnableHud() {
     if (Text* text = _DescriptionAddSeconds.Get())
         text->SetText(StringExtensions::WithNumber(StringExtensions::Localize("Text_description_add_seconds"),
                                                    GameConfig::TimeSpeedUp));
+    if (Text* text = _TextDescription.Get())
+        text->SetText(StringExtensions::WithNumber(
+            StringExtensions::Localize("Text_description_add_another_seconds"), GameConfig::TimeSpeedUp));
     if (Text* text = _LabelFree.Get()) text->SetTextKey("Text_label_free");
     if (Text* text = _LabelSpeedUp.Get()) text->SetTextKey("Text_label_speed_up");
     if (Text* text = _DescriptionSpeedIn.Get()) text->SetTextKey("Text_description_speed_in");

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "src/features/message/PopIn.h"
 #include "src/features/unlock/UICarPicture.h"
+#include "src/settings/ApplicationLanguage.h"
+#include "src/settings/StringExtensions.h"
 #include "src/sound/SoundManagerExtension.h"
 
 #include <algorithm>
@@ -40,7 +42,8 @@ void UIUnlockManager::Init(const Picture& icon, float speed, float earning, cons
 }
 
 void UIUnlockManager::SetLevel(int level) {
-    if (Text* label = _LabelLevel.Get()) label->SetText("Lv. " + std::to_string(level));
+    if (Text* label = _LabelLevel.Get())
+        label->SetText(StringExtensions::WithNumber(ApplicationLanguage::Text_label_level, level));
 }
 
 void UIUnlockManager::EnableHud() {

@@ -52,7 +52,7 @@ TEST_F(HudScreenshotTest, TheMergeScreenShowsTheCountersWhereTheyAimAndTheChargi
         const glm::vec2 coin = Refs()._AnimationCoin.Get()->ScreenPosition();
         EXPECT_TRUE(IsNearColor(PixelAt(*frame, coin), Theme::kCoin)) << ToText(PixelAt(*frame, coin));
         const glm::vec2 coca = Refs()._TransformHubCoca.Get()->ScreenPosition();
-        EXPECT_TRUE(IsNearColor(PixelAt(*frame, coca + glm::vec2(10, 26)), Theme::kCoca))
+        EXPECT_TRUE(IsNearColor(PixelAt(*frame, coca + glm::vec2(8, 22)), Theme::kCoca))
             << ToText(PixelAt(*frame, coca));
 
         // Half charged: the ring is lit clockwise from the top down the right side only.

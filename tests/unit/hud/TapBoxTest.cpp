@@ -1,6 +1,10 @@
 #include "src/ads/AdPolicy.h"
 #include "tests/unit/hud/HudFixture.h"
 
+#include "src/settings/ApplicationLanguage.h"
+
+#include <gmock/gmock.h>
+
 using namespace mm;
 
 namespace {
@@ -78,6 +82,8 @@ TEST_F(TapBoxTest, AChargedTapDropsABoxRestartsTheChargeAndCountsIt) {
 }
 
 TEST_F(TapBoxTest, AFullBoardShowsTheParkingFullAlertAndKeepsTheBoxCharged) {
+    ApplicationLanguage::Text_description_no_more_park = "Full";
+    ApplicationLanguage::Text_description_recycle_car = "Recycle";
     Boot();
     FillBoard();
     const int cars = CarsOnBoard();
@@ -90,10 +96,7 @@ TEST_F(TapBoxTest, AFullBoardShowsTheParkingFullAlertAndKeepsTheBoxCharged) {
     EXPECT_EQ(_Reports.tutorialSteps + _Reports.missionEvents, 0);
     Seconds(1);
     EXPECT_EQ(CarsOnBoard(), cars);
-    EXPECT_TRUE(_Messages->MessageText() ==
-                    "The parking space is full, please discard the lowest level car" ||
-                _Messages->MessageText() == "Drag the lowest level car to the trash for recycling")
-        << _Messages->MessageText();
+    EXPECT_THAT(_Messages->MessageText(), ::testing::AnyOf("Full", "Recycle"));
 }
 
 TEST_F(TapBoxTest, WithoutABoardAChargedTapStaysChargedAndCountsNothing) {

@@ -31,7 +31,7 @@ TEST_F(MissionClaimTest, ClaimNeedsACompleteStageAndFromLevelThirteenAnAdvert) {
         const char* message;
     };
     const Case cases[] = {
-        {"not complete", 5, 0, true, true, false, 0, 0, "Please complete the mission first"},
+        {"not complete", 5, 0, true, true, false, 0, 0, "Not yet"},
         {"below level 13: free", 12, 1, false, false, true, 0, 0, ""},
         {"rewarded advert", 13, 1, true, true, true, 1, 0, ""},
         {"interstitial only", 13, 1, false, true, true, 0, 1, ""},
@@ -45,6 +45,7 @@ TEST_F(MissionClaimTest, ClaimNeedsACompleteStageAndFromLevelThirteenAnAdvert) {
         SetClock(12, 0, 0);
         PlayerData::_LastTimeDailyQuest = kToday;
         ApplicationLanguage::Text_description_no_more_ads = "No more ads";
+        ApplicationLanguage::Text_description_mission_not_complete = "Not yet";
         Store(Id::GetBonus, 0, k.progress);
         PlayerData::Diamonds = 10;
         Build(k.level);

@@ -21,6 +21,8 @@ protected:
 };
 
 TEST_F(ShopBoardTest, EachPurchaseDropsABoxUntilTheBoardIsFull) {
+    ApplicationLanguage::Text_description_no_more_park = "Full";
+    ApplicationLanguage::Text_description_recycle_car = "Recycle";
     PlayerData::Coins = 1e6;
     Build(true);
     ASSERT_NE(Board, nullptr);
@@ -43,7 +45,7 @@ TEST_F(ShopBoardTest, EachPurchaseDropsABoxUntilTheBoardIsFull) {
     Tap(pebble->GetParts().BuyButton);
     EXPECT_EQ(PlayerData::Coins, coins);
     EXPECT_EQ(pebble->NumberTimeBuy(), free);
-    EXPECT_THAT(MessageManager::Instance()->MessageText(), ::testing::HasSubstr("lowest level car"));
+    EXPECT_THAT(MessageManager::Instance()->MessageText(), ::testing::AnyOf("Full", "Recycle"));
 
     View->Close();
     EXPECT_TRUE(Board->IsTouchReady());

@@ -9,6 +9,7 @@
 #include "src/data/GameData.h"
 #include "src/data/PlayerData.h"
 #include "src/features/message/MessageManager.h"
+#include "src/settings/ApplicationLanguage.h"
 #include "src/shell/Contains.h"
 #include "src/shell/Helper.h"
 #include "src/startup/ApplicationManager.h"
@@ -100,16 +101,18 @@ TEST_F(ApplicationManagerTest, MemoryIsCleanedEveryMinuteUntilTheManagerGoes) {
 }
 
 TEST_F(ApplicationManagerTest, FullParkingAlertPicksOneOfTwoTexts) {
+    ApplicationLanguage::Text_description_no_more_park = "Full";
+    ApplicationLanguage::Text_description_recycle_car = "Recycle";
+    ApplicationLanguage::Text_description_mission_not_complete = "Not yet";
     std::set<std::string> seen;
     for (uint32_t seed = 0; seed < 20; ++seed) {
         Random::Seed(seed);
         manager->AlertNoMorePark();
         seen.insert(messages->MessageText());
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"The parking space is full, please discard the lowest level car",
-                                           "Drag the lowest level car to the trash for recycling"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"Full", "Recycle"}));
     manager->AlertNoMissionAvailable();
-    EXPECT_EQ(messages->MessageText(), "Please complete the mission first");
+    EXPECT_EQ(messages->MessageText(), "Not yet");
 }
 
 TEST_F(ApplicationManagerTest, AmountTextsUseTheUnitTable) {

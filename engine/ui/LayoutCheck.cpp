@@ -1,0 +1,208 @@
+#include "engine/ui/LayoutCheck.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mm {
+namespace {
+
+// Rounding and antialiasing: letters this close to something do not touch it.
+constexpr float kTouchSlack = 2;
+
+struct ShownText {
+    const Text* text;
+    Rect ink;
+    std::string path;
+};
+
+struct ShownButton {
+    const Button* button;
+    Rect rect;
+    std::string path;
+};
+
+// An opaque picture drawn after the texts before it in the tree: whatever it covers is hidden.
+struct Cover {
+    const Image* image;
+    Rect rect;
+    size_t textsBefore;  // the texts collected before it, which it is drawn over
+};
+
+struct Shown {
+    std::vector<ShownText> texts;
+    std::vector<ShownButton> buttons;
+    std::vector<Cover> covers;
+};
+
+bool IsAncestor(const Transform* above, const Transform* below) {
+    for (const Transform* t = below; t; t = t->GetParent())
+        if (t == above) return true;
+    return false;
+}
+
+// Whether the line breaks of `fitted` fall only where the layout allows.
+bool BreaksOnlyBetweenWords(const std::string& utf8, const TextLayout& layout) {
+    const std::u32string text = TextLayout::DecodeUtf8(utf8);
+    size_t at = 0;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const std::u32string& line = layout.lines[i].text;
+        if (line.empty() || line.back() == U'\u2026') return true;  // cut short: reported as overflow
+        bool isAfterNewline = false;
+        while (at < text.size() && (text[at] == U' ' || text[at] == U'\n'))
+            isAfterNewline |= text[at++] == U'\n';
+        if (text.compare(at, line.size(), line) != 0) return true;  // not a plain layout of the text
+        if (i > 0 && !isAfterNewline && !TextLayout::CanBreakBefore(text, at)) return false;
+        at += line.size();
+    }
+    return true;
+}
+
+void Collect(Transform* t, const std::string& path, float alpha, Shown& shown) {
+    GameObject* object = t->GetGameObject();
+    if (!object->ActiveInHierarchy()) return;
+    for (const CanvasGroup* group : object->GetComponents<CanvasGroup>())
+        if (group->Enabled()) alpha *= group->Alpha();
+    if (alpha <= 0.01f) return;
+    const Text* text = object->GetComponent<Text>();
+    const RectTransform* rect = object->GetComponent<RectTransform>();
+    if (!rect) return;
+    if (text && text->Enabled() && text->Alpha() > 0.01f && !text->GetText().empty())
+        shown.texts.push_back({text, LayoutCheck::InkRect(*text), path});
+    const Button* button = object->GetComponent<Button>();
+    if (button && button->Enabled()) shown.buttons.push_back({button, rect->CanvasRect(), path});
+    const Image* image = object->GetComponent<Image>();
+    if (image && image->Enabled() && image->Alpha() * alpha >= 0.9f)
+        shown.covers.push_back({image, rect->CanvasRect(), shown.texts.size()});
+    for (Transform* child : t->Children())
+        Collect(child, path + "/" + child->GetGameObject()->Name(), alpha, shown);
+}
+
+bool Contains(const Rect& outer, const Rect& inner);
+
+// Whether a picture drawn later hides the whole of text `index`.
+bool IsCovered(const Shown& shown, size_t index) {
+    const ShownText& text = shown.texts[index];
+    return std::any_of(shown.covers.begin(), shown.covers.end(), [&](const Cover& cover) {
+        return cover.textsBefore > index &&
+               !IsAncestor(cover.image->GetTransform(), text.text->GetTransform()) &&
+               Contains(cover.rect, text.ink);
+    });
+}
+
+bool Touches(const Rect& a, const Rect& b, float minHeight) {
+    const Rect overlap = Rect::Intersect(a, b);
+    return overlap.width > kTouchSlack && overlap.height > std::max(kTouchSlack, minHeight);
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - kTouchSlack && inner.y >= outer.y - kTouchSlack &&
+           inner.XMax() <= outer.XMax() + kTouchSlack && inner.YMax() <= outer.YMax() + kTouchSlack;
+}
+
+std::string Describe(const Rect& r) {
+    return fmt::format("{:.0f}x{:.0f} at ({:.0f}, {:.0f})", r.width, r.height, r.x, r.y);
+}
+
+}  // namespace
+
+const char* ToString(LayoutReport::Kind kind) {
+    switch (kind) {
+        case LayoutReport::Kind::Overflows:
+            return "overflows";
+        case LayoutReport::Kind::Overlaps:
+            return "overlaps";
+        case LayoutReport::Kind::TooSmall:
+            return "too small";
+        case LayoutReport::Kind::SplitsWord:
+            return "splits a word";
+    }
+    return "?";
+}
+
+std::string LayoutReport::ToString() const {
+    return fmt::format("{}: {} \"{}\" ({})", mm::ToString(kind), path, text, detail);
+}
+
+Rect LayoutCheck::InkRect(const Text& text) {
+    const RectTransform* rect = text.GetRectTransform();
+    const Text::Fitted& fitted = text.Fit();
+    const Rect box = rect->LocalRect();
+    const glm::vec2 size = fitted.layout.size;
+    const TextStyle& style = fitted.style;
+    const float x = style.align == TextAlign::Left     ? box.x
+                    : style.align == TextAlign::Center ? box.x + (box.width - size.x) / 2
+                                                       : box.XMax() - size.x;
+    const float top = style.verticalAlign == TextVerticalAlign::Top ? box.YMax()
+                      : style.verticalAlign == TextVerticalAlign::Middle
+                          ? box.YMax() - (box.height - size.y) / 2
+                          : box.y + size.y;
+    // Letters fill about the font size of each line's height.
+    const float spacing = std::max(0.f, fitted.layout.lineHeight - style.pixelSize) / 2;
+    const float height = std::max(0.f, size.y - 2 * spacing);
+    const glm::mat4 toCanvas = rect->LocalToCanvas();
+    const glm::vec2 lo(toCanvas * glm::vec4(x, top - spacing - height, 0, 1));
+    const glm::vec2 hi(toCanvas * glm::vec4(x + size.x, top - spacing, 0, 1));
+    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+}
+
+std::vector<LayoutReport> LayoutCheck::Inspect(Transform* root) {
+    Shown shown;
+    if (root) Collect(root, root->GetGameObject()->Name(), 1, shown);
+    // Texts under an opaque picture are not seen.
+    std::vector<ShownText> texts;
+    for (size_t i = 0; i < shown.texts.size(); ++i)
+        if (!IsCovered(shown, i)) texts.push_back(shown.texts[i]);
+    const std::vector<ShownButton>& buttons = shown.buttons;
+
+    std::vector<LayoutReport> reports;
+    auto report = [&](LayoutReport::Kind kind, const ShownText& at, std::string detail) {
+        reports.push_back({kind, at.path, at.text->GetText(), std::move(detail)});
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const ShownText& text = texts[i];
+        const Text::Fitted& fitted = text.text->Fit();
+        const Rect box = text.text->GetRectTransform()->CanvasRect();
+        if (fitted.isOverflowing)
+            report(LayoutReport::Kind::Overflows, text,
+                   fmt::format("needs {:.0f}x{:.0f} at size {}, has {:.0f}x{:.0f}", fitted.layout.size.x,
+                               fitted.layout.size.y, fitted.style.pixelSize, box.width, box.height));
+        const int floor = static_cast<int>(std::ceil(fitted.designedPixelSize * Text::kShrinkFloor));
+        if (fitted.style.pixelSize < floor || fitted.style.pixelSize < kSmallestReadableSize)
+            report(LayoutReport::Kind::TooSmall, text,
+                   fmt::format("size {} of designed {}", fitted.style.pixelSize, fitted.designedPixelSize));
+        if (!BreaksOnlyBetweenWords(text.text->GetText(), fitted.layout))
+            report(LayoutReport::Kind::SplitsWord, text, fmt::format("{} lines", fitted.layout.lines.size()));
+
+        const Transform* own = text.text->GetTransform();
+        const float minHeight = fitted.style.pixelSize * 0.25f;
+        for (size_t k = i + 1; k < texts.size(); ++k) {
+            const ShownText& other = texts[k];
+            if (IsAncestor(own, other.text->GetTransform()) || IsAncestor(other.text->GetTransform(), own))
+                continue;
+            if (Touches(text.ink, other.ink, minHeight))
+                report(LayoutReport::Kind::Overlaps, text,
+                       fmt::format("runs into {} \"{}\"", other.path, other.text->GetText()));
+        }
+        for (const ShownButton& button : buttons) {
+            if (IsAncestor(button.button->GetTransform(), own)) continue;
+            // Letters laid wholly on a button are its caption, whoever owns them.
+            if (IsAncestor(own, button.button->GetTransform()) || Contains(button.rect, text.ink)) continue;
+            if (Touches(text.ink, button.rect, minHeight))
+                report(LayoutReport::Kind::Overlaps, text,
+                       fmt::format("runs onto button {} {}", button.path, Describe(button.rect)));
+        }
+    }
+    return reports;
+}
+
+}  // namespace mm
