@@ -23,12 +23,15 @@ struct ShownText {
     const Text* text;
     Rect ink;
     std::string path;
+    int order;     // place in drawing order
+    int backdrop;  // drawing order of the opaque picture it sits on, -1 for none
 };
 
 struct ShownButton {
     const Button* button;
     Rect rect;
     std::string path;
+    int order;
 };
 
 // An opaque picture drawn after the texts before it in the tree: whatever it covers is hidden.
@@ -39,6 +42,8 @@ struct Cover {
 };
 
 struct Shown {
+    int drawn = 0;                                          // elements visited so far, in drawing order
+    std::vector<std::pair<const Image*, int>> opaqueAbove;  // the opaque pictures above, with their order
     std::vector<ShownText> texts;
     std::vector<ShownButton> buttons;
     std::vector<Cover> covers;
@@ -67,6 +72,8 @@ bool BreaksOnlyBetweenWords(const std::string& utf8, const TextLayout& layout) {
     return true;
 }
 
+bool Contains(const Rect& outer, const Rect& inner);
+
 void Collect(Transform* t, const std::string& path, float alpha, Shown& shown) {
     GameObject* object = t->GetGameObject();
     if (!object->ActiveInHierarchy()) return;
@@ -76,18 +83,26 @@ void Collect(Transform* t, const std::string& path, float alpha, Shown& shown) {
     const Text* text = object->GetComponent<Text>();
     const RectTransform* rect = object->GetComponent<RectTransform>();
     if (!rect) return;
-    if (text && text->Enabled() && text->Alpha() > 0.01f && !text->GetText().empty())
-        shown.texts.push_back({text, LayoutCheck::InkRect(*text), path});
+    const int order = shown.drawn++;
+    if (text && text->Enabled() && text->Alpha() > 0.01f && !text->GetText().empty()) {
+        const Rect ink = LayoutCheck::InkRect(*text);
+        int backdrop = -1;
+        for (const auto& [picture, at] : shown.opaqueAbove)
+            if (Contains(picture->GetRectTransform()->CanvasRect(), ink)) backdrop = at;
+        shown.texts.push_back({text, ink, path, order, backdrop});
+    }
     const Button* button = object->GetComponent<Button>();
-    if (button && button->Enabled()) shown.buttons.push_back({button, rect->CanvasRect(), path});
+    if (button && button->Enabled()) shown.buttons.push_back({button, rect->CanvasRect(), path, order});
     const Image* image = object->GetComponent<Image>();
-    if (image && image->Enabled() && image->Alpha() * alpha >= 0.9f)
+    const bool isOpaque = image && image->Enabled() && image->Alpha() * alpha >= 0.9f;
+    if (isOpaque) {
         shown.covers.push_back({image, rect->CanvasRect(), shown.texts.size()});
+        shown.opaqueAbove.emplace_back(image, order);
+    }
     for (Transform* child : t->Children())
         Collect(child, path + "/" + child->GetGameObject()->Name(), alpha, shown);
+    if (isOpaque) shown.opaqueAbove.pop_back();
 }
-
-bool Contains(const Rect& outer, const Rect& inner);
 
 // Whether a picture drawn later hides the whole of text `index`.
 bool IsCovered(const Shown& shown, size_t index) {
@@ -197,6 +212,8 @@ std::vector<LayoutReport> LayoutCheck::Inspect(Transform* root) {
             if (IsAncestor(button.button->GetTransform(), own)) continue;
             // Letters laid wholly on a button are its caption, whoever owns them.
             if (IsAncestor(own, button.button->GetTransform()) || Contains(button.rect, text.ink)) continue;
+            // The text sits on a card drawn over the button.
+            if (button.order < text.order && text.backdrop > button.order) continue;
             if (Touches(text.ink, button.rect, minHeight))
                 report(LayoutReport::Kind::Overlaps, text,
                        fmt::format("runs onto button {} {}", button.path, Describe(button.rect)));

@@ -149,8 +149,8 @@ void AdPolicy::OnMessageHidden() {
     if (AdsManager* manager = AdsManager::InstanceOrLog()) manager->HideMRecAds();
 }
 
-void AdPolicy::ShowRestTip(const Component* caller, std::string_view text) {
-    ShowMessage(caller, std::string(text), &AdPolicy::ShowInterstitial);
+void AdPolicy::ShowRestTip(const Component* caller, std::string_view key) {
+    ShowMessage(caller, StringExtensions::Localize(key), &AdPolicy::ShowInterstitial);
 }
 
 }  // namespace mm

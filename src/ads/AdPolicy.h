@@ -18,10 +18,10 @@ class Component;
 
 class AdPolicy {
 public:
-    static constexpr std::string_view TextRestTip = "Boss, please watch the short video and take a break.";
-    static constexpr std::string_view TextRestTipRating = "Boss, please watch the video and take a break.";
-    static constexpr std::string_view TextRestTipLevelUp =
-        "Congratulations on your upgrade, watch the short video and take a break.";
+    // Text keys of the rest tips (the texts are in the language files).
+    static constexpr std::string_view TextRestTip = "Text_description_rest_tip";
+    static constexpr std::string_view TextRestTipRating = "Text_description_rest_tip_rating";
+    static constexpr std::string_view TextRestTipLevelUp = "Text_description_rest_tip_level_up";
 
     using MessageSink = void (*)(const Component* caller, const std::string& text, AdAction action);
     // Null removes the sink.

@@ -8,6 +8,7 @@
 #include "src/data/PlayerData.h"
 #include "src/features/message/MessageManagerExtension.h"
 #include "src/pool/PoolExtension.h"
+#include "src/settings/ApplicationLanguage.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/shell/Helper.h"
 #include "src/startup/ApplicationManager.h"
@@ -84,9 +85,9 @@ void GameManager::RewardCoinNormal() {
     GrantMergeReward(rewardTimes);
     if (PlayerData::Level > 5 || PlayerData::LastLevelUnlocked >= 7) {
         if (Random::Range(0, 100) >= 76)
-            MessageManagerExtension::ShowMessage(
-                this, "Boss, please watch the short video and take a break.",
-                [] { BoardHooks::Call(BoardHooks::Shared().ShowIntertitalsVideo); });
+            MessageManagerExtension::ShowMessage(this, ApplicationLanguage::Text_description_rest_tip, [] {
+                BoardHooks::Call(BoardHooks::Shared().ShowIntertitalsVideo);
+            });
     }
 }
 

@@ -5,22 +5,20 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/ads/AdPolicy.h"
 #include "src/ads/AdsManager.h"
 #include "src/board/GameManager.h"
 #include "src/data/PlayerData.h"
 #include "src/features/message/PopIn.h"
 #include "src/features/missions/MissionItems.h"
 #include "src/pool/PoolExtension.h"
+#include "src/settings/StringExtensions.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/sound/SoundManagerExtension.h"
 #include "src/startup/ApplicationManager.h"
 
 namespace mm {
-namespace {
-
-constexpr const char* kRelaxTip = "Boss, please watch the short video and take a break.";
-
-}  // namespace
+namespace {}  // namespace
 
 void UIMissionManager::SetParts(const Parts& parts) {
     _Parts = parts;
@@ -175,7 +173,7 @@ void UIMissionManager::DisableHud() {
         missions->RemoveListenerUpdateTime(
             MissionManager::UpdateTimeCallback::From(this, &UIMissionManager::OnUpdateTime));
     if (app && PlayerData::Level >= kLevelRelaxTip && Random::Range(0, 100) >= kRelaxTipThreshold) {
-        app->AlertRelaxTip(kRelaxTip, [] {
+        app->AlertRelaxTip(StringExtensions::Localize(AdPolicy::TextRestTip), [] {
             if (AdsManager* ads = AdsManager::Instance()) ads->ShowIntertitalsVideo();
         });
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "src/ads/AdManagerExtension.h"
+#include "src/ads/AdPolicy.h"
 #include "src/ads/AdsManager.h"
 #include "src/board/GameManager.h"
 #include "src/data/GameConfig.h"
@@ -12,6 +13,7 @@
 #include "src/features/message/MessageManagerExtension.h"
 #include "src/features/speedup/UISpeedUpManager.h"
 #include "src/pool/PoolExtension.h"
+#include "src/settings/StringExtensions.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/sound/SoundManagerExtension.h"
 #include "src/startup/ApplicationManager.h"
@@ -134,7 +136,7 @@ void SpeedUpManager::DisableHud() {
     }
     IsDisplaySpeedUp = false;
     if (PlayerData::Level >= kRestTipLevel && Random::Range(0, 100) >= kRestTipRoll) {
-        MessageManagerExtension::ShowMessage(this, kRestTip, [] {
+        MessageManagerExtension::ShowMessage(this, StringExtensions::Localize(AdPolicy::TextRestTip), [] {
             if (AdsManager* ads = AdsManager::Instance()) ads->ShowIntertitalsVideo();
         });
     }

@@ -19,7 +19,6 @@ public:
     // The rest tip offered when a tired player closes the popup.
     static constexpr int kRestTipLevel = 16;
     static constexpr int kRestTipRoll = 81;  // of 0..99
-    static constexpr const char* kRestTip = "Boss, please watch the short video and take a break.";
 
     // Set before the object becomes active: the start-up writes the view's texts.
     void SetView(UISpeedUpManager* view) { _UiSpeedUpManager = view; }

@@ -24,12 +24,12 @@
 #include "src/features/shop/UIShopManager.h"
 #include "src/features/supermerge/SuperMergeManager.h"
 #include "src/features/supermerge/UISuperMergeManager.h"
-#include "src/features/unlock/UnlockManager.h"
 #include "src/features/unlock/UIUnlockManager.h"
+#include "src/features/unlock/UnlockManager.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/settingsui/UILanguageManager.h"
-#include "src/startup/ApplicationManager.h"
 #include "src/shell/ActionManagerExtension.h"
+#include "src/startup/ApplicationManager.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/harness/GameHarness.h"
 
@@ -191,7 +191,8 @@ const std::vector<Screen>& MergeScreens() {
          }},
         {"merge reward",
          [] {
-             if (MergeRewardManager::Instance()) MergeRewardManager::Instance()->MergeReward(888.888, WidestUnit());
+             if (MergeRewardManager::Instance())
+                 MergeRewardManager::Instance()->MergeReward(888.888, WidestUnit());
          },
          [] {
              if (MergeRewardManager::Instance()) MergeRewardManager::Instance()->DisableHud();
@@ -205,13 +206,19 @@ const std::vector<Screen>& MergeScreens() {
          }},
         {"offline earnings",
          [] {
-             if (OfflineManager::Instance()) OfflineManager::Instance()->EnableOfflineProfit(888.888, WidestUnit());
+             if (OfflineManager::Instance())
+                 OfflineManager::Instance()->EnableOfflineProfit(888.888, WidestUnit());
          }},
-        {"alert: mission", [] {
-             MessageManagerExtension::ShowMessage(nullptr, ApplicationLanguage::Text_description_mission_not_complete);
+        {"alert: mission",
+         [] {
+             MessageManagerExtension::ShowMessage(nullptr,
+                                                  ApplicationLanguage::Text_description_mission_not_complete);
          }},
         {"alert: parking full",
-         [] { MessageManagerExtension::ShowMessage(nullptr, ApplicationLanguage::Text_description_no_more_park); }},
+         [] {
+             MessageManagerExtension::ShowMessage(nullptr,
+                                                  ApplicationLanguage::Text_description_no_more_park);
+         }},
         {"rating prompt",
          [] {
              if (RateGameScript::Instance()) RateGameScript::Instance()->EnableHub();
@@ -266,9 +273,12 @@ protected:
 
 TEST_F(EveryScreenTest, TheMergeGameReadsWellInEveryLanguage) {
     CheckEachLanguage("merge", MergeScreens(), [&] {
-        if (IDialog* open = ApplicationManager::Instance() ? ApplicationManager::Instance()->OpenDialog() : nullptr)
+        if (IDialog* open =
+                ApplicationManager::Instance() ? ApplicationManager::Instance()->OpenDialog() : nullptr)
             open->DisableHud();
         if (IDialog* language = World::FindObjectOfType<UILanguageManager>()) language->DisableHud();
+        // Closing a popup may suggest a break; that box is checked as a screen of its own.
+        if (MessageManager* message = MessageManager::Instance()) message->DisableHud();
         game.StepSeconds(0.5f);
     });
     ExpectNoFindings();

@@ -2,6 +2,8 @@
 
 #include "MissionFixture.h"
 #include "engine/core/Random.h"
+#include "src/ads/AdPolicy.h"
+#include "src/settings/StringExtensions.h"
 #include "tests/harness/UiLook.h"
 
 namespace mm {
@@ -45,7 +47,7 @@ TEST_F(MissionPopupTest, ClosingFromLevelThirteenSometimesSuggestsABreak) {
         Random::Seed(7);
         int tips = 0;
         MessageManager::Instance()->TextChanged().Add([&](const std::string& text) {
-            if (text == "Boss, please watch the short video and take a break.") ++tips;
+            if (text == StringExtensions::Localize(AdPolicy::TextRestTip)) ++tips;
         });
         const int closings = 200;
         for (int i = 0; i < closings; ++i) {

@@ -4,6 +4,7 @@
 #include "tests/unit/popups/PopupFixture.h"
 
 #include "src/ads/AdPolicy.h"
+#include "src/settings/StringExtensions.h"
 #include "src/shell/Helper.h"
 
 namespace mm {
@@ -46,7 +47,7 @@ TEST_F(PopupFlowTest, ClosingTheUnlockPopupOffersARestTipFromLevelFiveButNotBefo
         unlock->EnableHud();
         unlock->DisableHud();
         EXPECT_EQ(message->IsEnableMessage(), c.isRestTip);
-        if (c.isRestTip) EXPECT_EQ(message->MessageText(), AdPolicy::TextRestTip);
+        if (c.isRestTip) EXPECT_EQ(message->MessageText(), StringExtensions::Localize(AdPolicy::TextRestTip));
         Seconds(4);
         EXPECT_FALSE(message->IsEnableMessage());
     }
