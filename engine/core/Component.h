@@ -68,6 +68,7 @@ private:
     friend class World;
 
     GameObject* _GameObject = nullptr;
+    int _TypeId = -1;  // ComponentType id of the concrete class, set when it is added
     bool _IsEnabled = true;
     bool _IsAwake = false;
     bool _IsStarted = false;

@@ -30,18 +30,20 @@ Scene* GameObject::GetScene() const {
     return SceneManager::SceneByHandle(World::SceneOf(this));
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &_Transform; t; t = t->GetParent())
-        if (!t->GetGameObject()->_IsActiveSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _Transform.GetParent();
+    bool active = _IsActiveSelf && (!parent || parent->GetGameObject()->_IsActiveInHierarchy);
+    if (active == _IsActiveInHierarchy) return;
+    _IsActiveInHierarchy = active;
+    for (Transform* child : _Transform.Children()) child->GetGameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_IsActiveSelf == active) return;
-    bool was = ActiveInHierarchy();
+    bool was = _IsActiveInHierarchy;
     _IsActiveSelf = active;
-    bool now = ActiveInHierarchy();
-    if (was != now) PropagateActivation(now);
+    RefreshActiveInHierarchy();
+    if (was != _IsActiveInHierarchy) PropagateActivation(_IsActiveInHierarchy);
 }
 
 void GameObject::PropagateActivation(bool active) {
@@ -65,7 +67,8 @@ void GameObject::PropagateActivation(bool active) {
 
 void GameObject::OnParentChanged(bool wasActiveInHierarchy, int oldScene) {
     if (!_Transform.GetParent()) _SceneHandle = oldScene;
-    bool now = ActiveInHierarchy();
+    RefreshActiveInHierarchy();
+    bool now = _IsActiveInHierarchy;
     if (now != wasActiveInHierarchy) PropagateActivation(now);
 }
 
@@ -76,10 +79,6 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Transform::NoteChange();  // a new component can change what the object is (a canvas, a rectangle)
     World::Register(raw);
     if (ActiveInHierarchy()) World::Activate(raw);
-}
-
-bool GameObject::IsGone(const Component* c) {
-    return c->_IsDestroyed;
 }
 
 }  // namespace mm

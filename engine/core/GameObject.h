@@ -4,6 +4,7 @@
 // frame by Destroy.
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -41,7 +42,8 @@ public:
     Scene* GetScene() const;
 
     bool ActiveSelf() const { return _IsActiveSelf; }
-    bool ActiveInHierarchy() const;
+    // Active itself and under active parents; kept up to date on SetActive and SetParent.
+    bool ActiveInHierarchy() const { return _IsActiveInHierarchy; }
     void SetActive(bool active);
     bool IsDestroyed() const { return _IsDestroyed; }
 
@@ -50,20 +52,21 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->_TypeId = ComponentType::IdOf<T>();
         Attach(std::move(component));
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : _Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+            if (T* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : _Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) found.push_back(t);
+            if (T* t = As<T>(c.get())) found.push_back(t);
         return found;
     }
     template <class T>
@@ -98,7 +101,15 @@ private:
     void OnParentChanged(bool wasActiveInHierarchy, int oldScene);
     // Sends OnEnable/OnDisable through the subtree when its active-in-hierarchy state changed.
     void PropagateActivation(bool active);
-    static bool IsGone(const Component* c);
+    static bool IsGone(const Component* c) { return c->_IsDestroyed; }
+    // A live component as a T, or null.
+    template <class T>
+    static T* As(Component* c) {
+        return IsGone(c) ? nullptr : ComponentType::Cast<T>(c, c->_TypeId);
+    }
+    // Works out the cached active-in-hierarchy state of this object and, where it changed, of
+    // the objects under it.
+    void RefreshActiveInHierarchy();
 
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -112,6 +123,7 @@ private:
     std::string _Tag = "Untagged";
     int _Layer = 0;
     bool _IsActiveSelf = true;
+    bool _IsActiveInHierarchy = true;
     bool _IsDestroyed = false;
     bool _IsDestroyQueued = false;
     int _SceneHandle = 0;  // meaningful on roots; children follow their root

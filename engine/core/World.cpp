@@ -21,11 +21,20 @@ struct WorldState {
     std::vector<Component*> pendingStart;
     std::vector<PendingDestroy> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
+    // Live components by ComponentType id, each list in creation order (InCreationOrder).
+    std::vector<std::vector<Component*>> byType;
 };
 
 WorldState& W() {
     static WorldState state;
     return state;
+}
+
+// The order of World::Objects and then of each object's components: objects and components get
+// rising instance ids as they are made, and an object's components keep the order of adding.
+bool InCreationOrder(const Component* a, const Component* b) {
+    uint64_t objectA = a->GetGameObject()->InstanceId(), objectB = b->GetGameObject()->InstanceId();
+    return objectA != objectB ? objectA < objectB : a->InstanceId() < b->InstanceId();
 }
 
 void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
@@ -45,7 +54,43 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, int sce
 }
 
 void World::Register(Component* c) {
-    W().behaviours.push_back(c);
+    WorldState& w = W();
+    w.behaviours.push_back(c);
+    if (c->_TypeId >= static_cast<int>(w.byType.size())) w.byType.resize(c->_TypeId + 1);
+    std::vector<Component*>& sameType = w.byType[c->_TypeId];
+    sameType.insert(std::upper_bound(sameType.begin(), sameType.end(), c, InCreationOrder), c);
+}
+
+void World::Unregister(Component* c) {
+    std::vector<Component*>& sameType = W().byType[c->_TypeId];
+    auto at = std::lower_bound(sameType.begin(), sameType.end(), c, InCreationOrder);
+    if (at != sameType.end() && *at == c) sameType.erase(at);
+}
+
+std::vector<Component*> World::AllOfType(bool (*isA)(Component*), bool includeInactive) {
+    std::vector<Component*> found;
+    int classes = 0;
+    for (const std::vector<Component*>& sameType : W().byType) {
+        if (sameType.empty() || !isA(sameType.front())) continue;
+        ++classes;
+        for (Component* c : sameType)
+            if (includeInactive || c->_GameObject->_IsActiveInHierarchy) found.push_back(c);
+    }
+    if (classes > 1) std::sort(found.begin(), found.end(), InCreationOrder);
+    return found;
+}
+
+Component* World::FirstOfType(bool (*isA)(Component*), bool includeInactive) {
+    Component* first = nullptr;
+    for (const std::vector<Component*>& sameType : W().byType) {
+        if (sameType.empty() || !isA(sameType.front())) continue;
+        for (Component* c : sameType) {
+            if (!includeInactive && !c->_GameObject->_IsActiveInHierarchy) continue;
+            if (!first || InCreationOrder(c, first)) first = c;
+            break;
+        }
+    }
+    return first;
 }
 
 void World::Activate(Component* c) {
@@ -95,6 +140,7 @@ void World::DestroyNow(GameObject* root) {
             if (c->_IsAwake) c->OnDestroy();
             Routines::StopOwner(c);
             c->_IsDestroyed = true;
+            Unregister(c);
         }
     }
     // Unlink the subtree before freeing so no transform points at freed memory.
@@ -117,6 +163,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->_IsAwake) c->OnDestroy();
     Routines::StopOwner(c);
     c->_IsDestroyed = true;
+    Unregister(c);
     WorldState& w = W();
     std::erase(w.behaviours, c);
     std::erase(w.pendingStart, c);

@@ -35,22 +35,17 @@ public:
     static int SceneOf(const GameObject* object);
     static void MoveToScene(GameObject* root, int sceneHandle);
 
-    // First component of type T on an object active in the hierarchy (or any, with includeInactive).
+    // First component of type T on an object active in the hierarchy (or any, with includeInactive),
+    // in the order objects were created, then the order of their components.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
-        for (auto& object : Objects()) {
-            if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) continue;
-            if (T* t = object->GetComponent<T>()) return t;
-        }
-        return nullptr;
+        Component* first = FirstOfType(&IsA<T>, includeInactive);
+        return first ? GameObject::As<T>(first) : nullptr;
     }
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> found;
-        for (auto& object : Objects()) {
-            if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) continue;
-            for (T* t : object->GetComponents<T>()) found.push_back(t);
-        }
+        for (Component* c : AllOfType(&IsA<T>, includeInactive)) found.push_back(GameObject::As<T>(c));
         return found;
     }
     static GameObject* Find(std::string_view name);
@@ -62,9 +57,18 @@ public:
     static void Deactivate(Component* c);
 
 private:
+    template <class T>
+    static bool IsA(Component* c) {
+        return GameObject::As<T>(c) != nullptr;
+    }
+    // Live components of the classes `isA` accepts (asked once per class, of one component), from
+    // the index of components by class.
+    static std::vector<Component*> AllOfType(bool (*isA)(Component*), bool includeInactive);
+    static Component* FirstOfType(bool (*isA)(Component*), bool includeInactive);
     static void ForEachUpdatable(void (Component::*phase)());
     static void DestroyNow(GameObject* root);
     static void DestroyComponentNow(Component* c);
+    static void Unregister(Component* c);
 };
 
 }  // namespace mm
