@@ -60,7 +60,8 @@ public:
     virtual void OnTriggerEnter(Collider* other) {}
     virtual void OnTriggerExit(Collider* other) {}
 
-    // Whether this component overrides the per-frame hooks; lets the world skip the rest.
+    // Whether this component overrides the per-frame hooks (FixedUpdate, Update, LateUpdate);
+    // asked once, when it is added: the world calls those hooks only on components that say so.
     virtual bool WantsUpdate() const { return true; }
 
 private:

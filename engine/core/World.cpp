@@ -18,6 +18,7 @@ struct PendingDestroy {
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> behaviours;  // creation order
+    std::vector<Component*> updatables;  // the behaviours with per-frame hooks (WantsUpdate)
     std::vector<Component*> pendingStart;
     std::vector<PendingDestroy> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
@@ -56,6 +57,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, int sce
 void World::Register(Component* c) {
     WorldState& w = W();
     w.behaviours.push_back(c);
+    if (c->WantsUpdate()) w.updatables.push_back(c);
     if (c->_TypeId >= static_cast<int>(w.byType.size())) w.byType.resize(c->_TypeId + 1);
     std::vector<Component*>& sameType = w.byType[c->_TypeId];
     sameType.insert(std::upper_bound(sameType.begin(), sameType.end(), c, InCreationOrder), c);
@@ -152,6 +154,7 @@ void World::DestroyNow(GameObject* root) {
     }
     WorldState& w = W();
     std::erase_if(w.behaviours, [](Component* c) { return c->_IsDestroyed; });
+    std::erase_if(w.updatables, [](Component* c) { return c->_IsDestroyed; });
     std::erase_if(w.pendingStart, [](Component* c) { return c->_IsDestroyed; });
     std::erase_if(w.objects, [](const std::unique_ptr<GameObject>& o) { return o->_IsDestroyed; });
     Transform::NoteChange();
@@ -166,6 +169,7 @@ void World::DestroyComponentNow(Component* c) {
     Unregister(c);
     WorldState& w = W();
     std::erase(w.behaviours, c);
+    std::erase(w.updatables, c);
     std::erase(w.pendingStart, c);
     auto& list = c->_GameObject->_Components;
     std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -233,9 +237,9 @@ void World::RunPendingStarts() {
 
 void World::ForEachUpdatable(void (Component::*phase)()) {
     WorldState& w = W();
-    size_t count = w.behaviours.size();  // components added meanwhile wait for their Start
+    size_t count = w.updatables.size();  // components added meanwhile wait for their Start
     for (size_t i = 0; i < count; ++i) {
-        Component* c = w.behaviours[i];
+        Component* c = w.updatables[i];
         if (c->_IsDestroyed || !c->_IsEnableCalled || !c->_IsStarted) continue;
         (c->*phase)();
     }

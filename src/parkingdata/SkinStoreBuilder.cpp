@@ -89,7 +89,6 @@ class StoreBackdrop : public Selectable {
 public:
     StoreUIController* controller = nullptr;
     void OnPointerClick() override { controller->CloseStore(); }
-    bool WantsUpdate() const override { return false; }
 };
 
 }  // namespace
