@@ -16,7 +16,6 @@ Event<>& Runtime::Hooks(FramePhase phase) {
 
 void Runtime::Step(float unscaledDelta) {
     Time::Advance(unscaledDelta);
-    Transform::NoteChange();  // nothing derived from last frame's layout is trusted in this one
     Hooks(FramePhase::Input).Invoke();
     World::RunPendingStarts();
 

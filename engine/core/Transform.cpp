@@ -42,6 +42,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _LocalScale = scale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
     }
     MarkDirty();
+    NoteChange();  // the rectangle a UI element lays out in may be another one now
     if (_Owner) _Owner->OnParentChanged(wasActive, oldScene);
 }
 
@@ -82,6 +83,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
     MarkDirty();
+    NoteChange();
 }
 
 void Transform::SetAsLastSibling() {
@@ -158,7 +160,6 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
 
 void Transform::MarkDirty() {
     ++_Version;
-    ++_ChangeStamp;
     _IsDirty = true;
     for (Transform* child : _Children) child->MarkDirty();
 }

@@ -71,8 +71,9 @@ public:
 
     // Bumped on every change of this transform or an ancestor; renderers use it to cache.
     uint64_t Version() const { return _Version; }
-    // Moves on with every change of any transform, and with anything else that layout derived
-    // from transforms depends on (NoteChange): caches keyed by it stay valid while it holds.
+    // Moves on with every change of the hierarchy (parents, sibling order) and with anything
+    // else that layout derived from transforms depends on (NoteChange); a cache keyed by it and
+    // by the Version of its transform stays valid while both hold.
     static uint64_t ChangeStamp() { return _ChangeStamp; }
     static void NoteChange() { ++_ChangeStamp; }
 

@@ -26,7 +26,9 @@ struct EdgeInsets {
 class Canvas : public Component {
 public:
     // The window every screen-space canvas covers; the app sets it at start and on resize.
-    static void SetScreenSize(glm::vec2 pixels) { _ScreenSize = pixels, Transform::NoteChange(); }
+    static void SetScreenSize(glm::vec2 pixels) {
+        if (pixels != _ScreenSize) _ScreenSize = pixels, Transform::NoteChange();
+    }
     static glm::vec2 ScreenSize() { return _ScreenSize; }
     // The part of the window clear of notches and rounded corners.
     static void SetSafeAreaInsets(const EdgeInsets& pixels) { _SafeArea = pixels, Transform::NoteChange(); }

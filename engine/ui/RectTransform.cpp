@@ -66,9 +66,12 @@ RectTransform::Layout RectTransform::ComputeLayout() const {
 }
 
 const RectTransform::Layout& RectTransform::CurrentLayout() const {
-    if (_LayoutStamp != Transform::ChangeStamp()) {
+    // Own and ancestors' moves bump the transform's version; everything else notes a change.
+    uint64_t version = GetTransform()->Version();
+    if (_LayoutStamp != Transform::ChangeStamp() || _LayoutVersion != version) {
         _Layout = ComputeLayout();
         _LayoutStamp = Transform::ChangeStamp();
+        _LayoutVersion = version;
     }
     return _Layout;
 }

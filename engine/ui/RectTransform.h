@@ -65,7 +65,8 @@ private:
         glm::mat4 toCanvas{1};
         const Canvas* ownCanvas = nullptr;  // set for the rectangle of a root canvas
     };
-    // The layout, computed once per change stamp of the transforms.
+    // The layout, computed again when the hierarchy's change stamp or this transform's version
+    // moved on.
     const Layout& CurrentLayout() const;
     Layout ComputeLayout() const;
     // The root canvas on this element's own object, if any.
@@ -79,6 +80,7 @@ private:
     bool _IsSafeArea = false;
     mutable Layout _Layout;
     mutable uint64_t _LayoutStamp = ~uint64_t(0);
+    mutable uint64_t _LayoutVersion = 0;
 };
 
 }  // namespace mm

@@ -1,5 +1,7 @@
 #include "UIFixture.h"
 
+#include <functional>
+
 namespace mm {
 namespace {
 
@@ -185,6 +187,57 @@ TEST_F(RectTransformTest, TransformScalesAndTurnsAboutThePivot) {
 
     transform->SetLocalScale({0, 0, 1});
     EXPECT_FALSE(rect->ContainsCanvasPoint({390, 640}));
+}
+
+// The layout is cached; each change on the element or above it must reach it.
+TEST_F(RectTransformTest, CachedLayoutFollowsChangesAboveTheElement) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* panel = MakeRect(canvas, "Panel", {100, 100}, {200, 200});
+    RectTransform* other = MakeRect(canvas, "Other", {400, 400}, {100, 100});
+    GameObject* plain = GameObject::Create("Plain", panel->GetTransform());  // no rectangle of its own
+    auto* item = GameObject::Create("Item", plain->GetTransform())->AddComponent<RectTransform>();
+    item->StretchToParent();
+    item->SetSizeDelta({-20, -20});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Rect expected;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, {110, 110, 180, 180}},
+        {"the panel moves",
+         [&] {
+             panel->GetTransform()->SetLocalPosition({5, 0, 0});
+         },
+         {115, 110, 180, 180}},
+        {"the element moves",
+         [&] {
+             item->GetTransform()->SetLocalPosition({0, 5, 0});
+         },
+         {115, 115, 180, 180}},
+        {"the panel grows",
+         [&] {
+             panel->SetSizeDelta({300, 200});
+         },
+         {115, 115, 280, 180}},
+        {"the element goes to another panel",
+         [&] { plain->GetTransform()->SetParent(other->GetTransform(), false); },
+         {410, 415, 80, 80}},
+        {"the screen doubles",
+         [] {
+             Canvas::SetScreenSize({1440, 2560});
+         },
+         {410, 415, 80, 80}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Rect rect = item->CanvasRect();
+        EXPECT_NEAR(rect.x, step.expected.x, 1e-3f) << step.what;
+        EXPECT_NEAR(rect.y, step.expected.y, 1e-3f) << step.what;
+        EXPECT_NEAR(rect.width, step.expected.width, 1e-3f) << step.what;
+        EXPECT_NEAR(rect.height, step.expected.height, 1e-3f) << step.what;
+    }
+    EXPECT_EQ(item->ScreenPosition(), glm::vec2(900, 2560 - 910)) << "two window pixels per canvas unit";
 }
 
 }  // namespace
