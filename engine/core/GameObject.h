@@ -65,9 +65,14 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (auto& c : _Components)
-            if (T* t = As<T>(c.get())) found.push_back(t);
+        ForEachComponent<T>([&](T* t) { found.push_back(t); });
         return found;
+    }
+    // Calls `action` with each live component that is a T, in order, without building a list.
+    template <class T, class Action>
+    void ForEachComponent(Action&& action) const {
+        for (auto& c : _Components)
+            if (T* t = As<T>(c.get())) action(t);
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

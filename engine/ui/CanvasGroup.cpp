@@ -20,7 +20,7 @@ void CanvasGroup::Cascade::Apply(const CanvasGroup& group) {
 CanvasGroup::Cascade CanvasGroup::CascadeAt(const GameObject* object) {
     Cascade cascade;
     for (const Transform* t = object->GetTransform(); t; t = t->GetParent())
-        for (CanvasGroup* group : t->GetGameObject()->GetComponents<CanvasGroup>()) cascade.Apply(*group);
+        t->GetGameObject()->ForEachComponent<CanvasGroup>([&](CanvasGroup* group) { cascade.Apply(*group); });
     return cascade;
 }
 

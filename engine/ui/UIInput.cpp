@@ -82,17 +82,22 @@ void UIInput::Process(const PointerState& pointer) {
         _IsCaptured = false;
         _IsReleased = false;
     }
-    _IsOverUI = static_cast<bool>(Raycast(pointer.position));
-    if (pointer.isDown) BeginPress(pointer);
+    // A pointer that stays where it was, neither pressed nor released, needs no ray cast.
+    bool hasMoved = !_LastPosition || *_LastPosition != pointer.position;
+    _LastPosition = pointer.position;
+    if (hasMoved || pointer.isDown || pointer.isUp) {
+        UIHit hit = Raycast(pointer.position);
+        _IsOverUI = static_cast<bool>(hit);
+        if (pointer.isDown) BeginPress(pointer, hit);
+    }
     if (!_IsCaptured) return;
     if (pointer.isUp)
         EndPress(pointer);
     else if (pointer.isHeld)
-        MovePress(pointer);
+        MovePress(pointer, hasMoved);
 }
 
-void UIInput::BeginPress(const PointerState& pointer) {
-    UIHit hit = Raycast(pointer.position);
+void UIInput::BeginPress(const PointerState& pointer, const UIHit& hit) {
     _IsCaptured = static_cast<bool>(hit);
     _IsDragging = false;
     _PressPosition = pointer.position;
@@ -107,7 +112,7 @@ void UIInput::BeginPress(const PointerState& pointer) {
     g_Dragged = NearestAbove<ScrollView>(hit.graphic->GetGameObject());
 }
 
-void UIInput::MovePress(const PointerState& pointer) {
+void UIInput::MovePress(const PointerState& pointer, bool hasMoved) {
     ScrollView* scroll = g_Dragged.Get();
     if (scroll && !_IsDragging && glm::distance(pointer.position, _PressPosition) > _DragThreshold) {
         std::optional<glm::vec2> start = ToCanvas(scroll, _PressPosition);
@@ -120,11 +125,12 @@ void UIInput::MovePress(const PointerState& pointer) {
     }
     if (scroll && _IsDragging)
         if (std::optional<glm::vec2> point = ToCanvas(scroll, pointer.position)) scroll->OnDrag(*point);
-    if (Selectable* pressed = g_Pressed.Get()) pressed->SetPointerInside(IsOver(pressed, pointer.position));
+    if (Selectable* pressed = g_Pressed.Get(); pressed && hasMoved)
+        pressed->SetPointerInside(IsOver(pressed, pointer.position));
 }
 
 void UIInput::EndPress(const PointerState& pointer) {
-    MovePress(pointer);
+    MovePress(pointer, true);
     if (ScrollView* scroll = g_Dragged.Get(); scroll && _IsDragging) scroll->OnEndDrag();
     if (Selectable* pressed = g_Pressed.Get()) {
         bool isInside = IsOver(pressed, pointer.position);
@@ -143,6 +149,7 @@ void UIInput::Reset() {
     g_Pressed = nullptr;
     g_Dragged = nullptr;
     _IsOverUI = _IsCaptured = _IsReleased = _IsDragging = false;
+    _LastPosition.reset();
 }
 
 }  // namespace mm

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <optional>
 
 namespace mm {
 
@@ -35,7 +36,8 @@ public:
     // Feeds this frame's pointer; once per frame, after the platform input was read.
     static void Process(const PointerState& pointer);
 
-    // The pointer is over a UI graphic that blocks raycasts (as of the last Process).
+    // The pointer is over a UI graphic that blocks raycasts (as of the last Process that moved,
+    // pressed or released it).
     static bool IsPointerOverUI() { return _IsOverUI; }
     // The current press began on the UI: true from its press frame through its release frame.
     static bool IsPointerCaptured() { return _IsCaptured; }
@@ -49,8 +51,9 @@ public:
     static void Reset();
 
 private:
-    static void BeginPress(const PointerState& pointer);
-    static void MovePress(const PointerState& pointer);
+    static void BeginPress(const PointerState& pointer, const UIHit& hit);
+    // `hasMoved`: the pointer is not where the last frame left it.
+    static void MovePress(const PointerState& pointer, bool hasMoved);
     static void EndPress(const PointerState& pointer);
 
     static inline bool _IsOverUI = false;
@@ -58,6 +61,7 @@ private:
     static inline bool _IsReleased = false;
     static inline bool _IsDragging = false;
     static inline glm::vec2 _PressPosition{0};
+    static inline std::optional<glm::vec2> _LastPosition;
     static inline float _DragThreshold = 10;
 };
 

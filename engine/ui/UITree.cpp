@@ -11,9 +11,11 @@ namespace {
 
 void WalkObject(GameObject& object, UIWalkState state, const UITree::Visitor& visitor) {
     if (!object.ActiveSelf()) return;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) state.group.Apply(*group);
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->Enabled() && visitor.onGraphic) visitor.onGraphic(*graphic, state);
+    object.ForEachComponent<CanvasGroup>([&](CanvasGroup* group) { state.group.Apply(*group); });
+    if (visitor.onGraphic)
+        object.ForEachComponent<Graphic>([&](Graphic* graphic) {
+            if (graphic->Enabled()) visitor.onGraphic(*graphic, state);
+        });
 
     const Transform* transform = object.GetTransform();
     if (transform->ChildCount() == 0) return;
