@@ -2,7 +2,7 @@
 // largest one alone (the design asks for all levels in seconds, not minutes).
 
 #include "src/parkingdata/LevelDatabase.h"
-#include "tools/parking_levels/ParkingSolver.h"
+#include "src/parkingdata/ParkingSolver.h"
 
 #include <benchmark/benchmark.h>
 

@@ -26,6 +26,8 @@ public:
     // Finite numbers only; `isMinExclusive` turns the lower bound into "above".
     float Float(std::string_view field, float min, float max, bool isMinExclusive = false);
     std::string String(std::string_view field);
+    // For fields that may be left out.
+    bool Has(std::string_view field) const { return _Node.contains(field); }
     std::array<float, 4> Rgba(std::string_view field);
     template <class Enum, size_t N>
     Enum Enumeration(std::string_view field, const std::array<std::string_view, N>& names) {

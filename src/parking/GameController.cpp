@@ -19,6 +19,8 @@
 #include "src/parkingdata/StoreController.h"
 #include "src/shell/SceneEnums.h"
 
+#include <algorithm>
+
 namespace mm {
 namespace {
 
@@ -77,8 +79,11 @@ int GameController::NextActualLevel(int currentLevelId, int previousActual, int 
     if (currentLevelId < levelsCount) return currentLevelId;
     // With a single level there is nothing else to draw.
     if (levelsCount < 2) return 0;
+    // The levels are in order of difficulty: a player past the last one keeps playing the
+    // hardest fifth of them, never an early, easy one.
+    const int firstTop = levelsCount - std::max(2, levelsCount / 5);
     int drawn = previousActual;
-    while (drawn == previousActual) drawn = Random::Range(0, levelsCount);
+    while (drawn == previousActual) drawn = Random::Range(firstTop, levelsCount);
     return drawn;
 }
 

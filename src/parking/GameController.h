@@ -45,7 +45,7 @@ public:
     static int CoinsCount();
 
     // The level to play after `currentLevelId` levels: in order the first time through, then a
-    // random one other than `previousActual`.
+    // random one of the hardest fifth other than `previousActual`.
     static int NextActualLevel(int currentLevelId, int previousActual, int levelsCount);
 
     static void StartLevel(int levelId, bool withLogo);

@@ -14,10 +14,14 @@ namespace mm::Orvane {
 // row (+z), Right towards the last column (+x).
 enum class FieldDirection : int32_t { Left = 0, Up = 1, Right = 2, Down = 3 };
 
-// One swipe of a shortest solution: the car's index in `movableObjects` and where it drives.
+// One swipe of a shortest solution: the car's index in `movableObjects` and where it drives;
+// `isGateClosed`: made while the gate ahead is closed, so the car stops in front of it.
 struct LevelSwipe {
     int carId = 0;
     FieldDirection direction = FieldDirection::Up;
+    bool isGateClosed = false;
+
+    bool operator==(const LevelSwipe&) const = default;
 };
 
 class Level {

@@ -21,6 +21,7 @@ constexpr int kMaxFieldSide = 32;
 enum class ObstacleMotion { Fixed, Moving };
 constexpr std::array<std::string_view, 2> kObstacleMotionNames = {"Fixed", "Moving"};
 constexpr std::array<std::string_view, 4> kFieldDirectionNames = {"Left", "Up", "Right", "Down"};
+constexpr std::array<std::string_view, 1> kClosedGate = {"Closed"};
 
 template <class Type>
 void ReadElementTypes(DataReader& root, std::string_view field, std::vector<std::unique_ptr<Type>>& types) {
@@ -125,6 +126,10 @@ void ReadDatabase(DataReader& root, LevelDatabase& database) {
             LevelSwipe swipe;
             swipe.carId = swipeRow.Int("car", 0, static_cast<int>(level->movableObjects.size()) - 1);
             swipe.direction = swipeRow.Enumeration<FieldDirection>("direction", kFieldDirectionNames);
+            if (swipeRow.Has("gate")) {  // only written for a swipe that waits for a closed gate
+                swipeRow.Enumeration<int>("gate", kClosedGate);
+                swipe.isGateClosed = true;
+            }
             level->solution.push_back(swipe);
         });
         database.levels.push_back(std::move(level));

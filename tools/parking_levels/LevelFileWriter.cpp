@@ -87,6 +87,7 @@ std::string WriteLevelFile(const Orvane::LevelDatabase& database) {
             ordered_json swipe;
             swipe["car"] = level.solution[k].carId;
             swipe["direction"] = kDirectionNames[static_cast<size_t>(level.solution[k].direction)];
+            if (level.solution[k].isGateClosed) swipe["gate"] = "Closed";  // wait for the gate to close first
             solution += (k == 0 ? "" : ", ") + swipe.dump();
         }
         text += fmt::format("      \"solution\": [{}]\n", solution);

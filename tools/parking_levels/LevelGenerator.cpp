@@ -1,12 +1,10 @@
 #include "tools/parking_levels/LevelGenerator.h"
 
 #include "src/parkingdata/ParkingElementTypes.h"
-#include "tools/parking_levels/ParkingSolver.h"
+#include "src/parkingdata/ParkingSolver.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <set>
 
 namespace mm {
 
@@ -17,41 +15,48 @@ using Orvane::LevelDatabase;
 
 constexpr int kHeadings[4] = {0, 90, 180, 270};
 
-class LayoutBuilder {
-public:
-    LayoutBuilder(Level& level, std::mt19937& random) : _Level(level), _Random(random) {}
+std::unique_ptr<Level> CopyLayout(const Level& level) {
+    auto copy = std::make_unique<Level>();
+    copy->size = level.size;
+    copy->obstacles = level.obstacles;
+    copy->movableObjects = level.movableObjects;
+    return copy;
+}
 
-    // Tries a few random anchors and headings; false when none fits.
-    template <class Record, class Type>
-    bool Place(const Type* type, std::vector<Record>& records) {
-        std::uniform_int_distribution<int> column(0, _Level.size.x - 1), row(0, _Level.size.y - 1),
-            heading(0, 3);
-        for (int attempt = 0; attempt < 60; ++attempt) {
-            const glm::ivec2 anchor{column(_Random), row(_Random)};
-            const int angle = kHeadings[heading(_Random)];
-            const auto cells = type->fieldElement.GetGridCells(anchor, angle);
-            if (!std::all_of(cells.begin(), cells.end(), [&](glm::ivec2 c) { return IsFree(c); })) continue;
-            for (glm::ivec2 c : cells) _Taken.emplace(c.x, c.y);
-            Record record;
-            record.element = type;
-            record.position = anchor;
-            record.angle = angle;
-            records.push_back(record);
-            return true;
-        }
-        return false;
+template <class Record>
+bool IsInside(const Level& level, const Record& record) {
+    for (glm::ivec2 c : record.element->fieldElement.GetGridCells(record.position, record.angle))
+        if (c.x < 0 || c.y < 0 || c.x >= level.size.x || c.y >= level.size.y) return false;
+    return true;
+}
+
+bool IsCellTaken(const Level& level, glm::ivec2 cell) {
+    auto covers = [&](const auto& record) {
+        const auto cells = record.element->fieldElement.GetGridCells(record.position, record.angle);
+        return std::find(cells.begin(), cells.end(), cell) != cells.end();
+    };
+    return std::any_of(level.obstacles.begin(), level.obstacles.end(), covers) ||
+           std::any_of(level.movableObjects.begin(), level.movableObjects.end(), covers);
+}
+
+// Puts `type` at a random free anchor and heading; false when 60 tries found no room.
+template <class Record, class Type>
+bool PlaceRandomly(Level& level, const Type* type, std::vector<Record>& records, std::mt19937& random) {
+    std::uniform_int_distribution<int> column(0, level.size.x - 1), row(0, level.size.y - 1), heading(0, 3);
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        Record record;
+        record.element = type;
+        record.position = {column(random), row(random)};
+        record.angle = kHeadings[heading(random)];
+        if (!IsInside(level, record)) continue;
+        const auto cells = type->fieldElement.GetGridCells(record.position, record.angle);
+        if (std::any_of(cells.begin(), cells.end(), [&](glm::ivec2 c) { return IsCellTaken(level, c); }))
+            continue;
+        records.push_back(record);
+        return true;
     }
-
-private:
-    bool IsFree(glm::ivec2 c) const {
-        return c.x >= 0 && c.y >= 0 && c.x < _Level.size.x && c.y < _Level.size.y &&
-               !_Taken.contains({c.x, c.y});
-    }
-
-    Level& _Level;
-    std::mt19937& _Random;
-    std::set<std::pair<int, int>> _Taken;
-};
+    return false;
+}
 
 const mm::MovableObject* CarTypeNamed(const LevelDatabase& types, std::string_view name) {
     for (const auto& type : types.movableObjects)
@@ -59,47 +64,167 @@ const mm::MovableObject* CarTypeNamed(const LevelDatabase& types, std::string_vi
     return nullptr;
 }
 
-// A random layout for the recipe, or null when it did not fit.
-std::unique_ptr<Level> RandomLayout(const LevelRecipe& recipe, const LevelDatabase& types,
-                                    std::mt19937& random) {
-    auto level = std::make_unique<Level>();
-    level->size = recipe.size;
-    LayoutBuilder layout(*level, random);
-    std::vector<const mm::Obstacle*> fixed, moving;
-    for (const auto& type : types.obstacles) (type->isMoving ? moving : fixed).push_back(type.get());
-    std::uniform_int_distribution<size_t> pickFixed(0, fixed.size() - 1);
-    for (int i = 0; i < recipe.obstacles; ++i)
-        if (!layout.Place(fixed[pickFixed(random)], level->obstacles)) return nullptr;
-    for (int i = 0; i < recipe.gates && !moving.empty(); ++i)
-        if (!layout.Place(moving.front(), level->obstacles)) return nullptr;
-    const auto* car = CarTypeNamed(types, kParkingCarTypes[0].name);
-    const auto* truck = CarTypeNamed(types, kParkingCarTypes[1].name);
-    std::uniform_real_distribution<float> share(0, 1);
-    for (int i = 0; i < recipe.cars; ++i) {
-        const bool isTruck = share(random) < recipe.truckShare;
-        if (!layout.Place(isTruck ? truck : car, level->movableObjects) &&
-            !(isTruck && layout.Place(car, level->movableObjects))) {
-            return nullptr;
-        }
+// A car of `type` covering the two or three cells from `first` along `step`, heading either way.
+Orvane::MovableObjectData CarOver(const mm::MovableObject* type, glm::ivec2 first, glm::ivec2 step,
+                                  bool isReversed) {
+    const int length = type->fieldElement.size.y;
+    const glm::ivec2 low = glm::min(first, first + step * (length - 1));
+    const glm::ivec2 high = glm::max(first, first + step * (length - 1));
+    Orvane::MovableObjectData car;
+    car.element = type;
+    car.position = isReversed ? high : low;
+    if (step.x != 0)
+        car.angle = isReversed ? 90 : 270;  // across the field: 270 anchors at the left end, 90 at the right
+    else
+        car.angle = isReversed ? 180 : 0;  // along it: 0 anchors at the top end, 180 at the bottom
+    return car;
+}
+
+class RandomLayouts {
+public:
+    RandomLayouts(const LevelRecipe& recipe, const LevelDatabase& types, std::mt19937& random)
+        : _Recipe(recipe), _Random(random) {
+        for (const auto& type : types.obstacles) (type->isMoving ? _Gates : _Fixed).push_back(type.get());
+        _Car = CarTypeNamed(types, kParkingCarTypes[0].name);
+        _Truck = CarTypeNamed(types, kParkingCarTypes[1].name);
     }
-    return level;
+
+    std::unique_ptr<Level> RandomLayout() {
+        auto level = std::make_unique<Level>();
+        level->size = _Recipe.size;
+        for (int i = 0; i < _Recipe.rings; ++i) PlantRing(*level);
+        std::uniform_int_distribution<size_t> pickFixed(0, _Fixed.size() - 1);
+        for (int i = 0; i < _Recipe.obstacles; ++i)
+            PlaceRandomly(*level, _Fixed[pickFixed(_Random)], level->obstacles, _Random);
+        for (int i = 0; i < _Recipe.gates && !_Gates.empty(); ++i)
+            PlaceRandomly(*level, _Gates.front(), level->obstacles, _Random);
+        const int cars = std::max(2, _Recipe.cars - static_cast<int>(level->movableObjects.size()));
+        for (int i = 0; i < cars; ++i) AddCar(*level);
+        return level;
+    }
+
+private:
+    // Four cars around an empty cell, each blocking the next one's way out (a pinwheel); behind
+    // each, a cone next to it, a cone two cells off (room to make way) or nothing. The cars that
+    // cannot simply drive off must first move aside: the seed of repositioning swipes.
+    void PlantRing(Level& level) {
+        // A cell of room on every side, so that no car of the ring simply drives off the field.
+        if (level.size.x < 5 || level.size.y < 5) return;
+        std::uniform_int_distribution<int> column(1, level.size.x - 4), row(1, level.size.y - 4), coin(0, 1),
+            back(0, 9);
+        const glm::ivec2 origin{column(_Random), row(_Random)};
+        const bool isMirrored = coin(_Random) == 1;
+        auto at = [&](int x, int y) {
+            return origin + (isMirrored ? glm::ivec2(2 - x, y) : glm::ivec2(x, y));
+        };
+        auto direction = [&](int x, int y) { return isMirrored ? glm::ivec2(-x, y) : glm::ivec2(x, y); };
+        struct RingCar {
+            glm::ivec2 first, step, behind;
+        };
+        const RingCar ring[4] = {{{0, 0}, {1, 0}, {-1, 0}},
+                                 {{2, 0}, {0, 1}, {0, -1}},
+                                 {{1, 2}, {1, 0}, {1, 0}},
+                                 {{0, 1}, {0, 1}, {0, 1}}};
+        Level planted;
+        planted.size = level.size;
+        planted.obstacles = level.obstacles;
+        planted.movableObjects = level.movableObjects;
+        int lockedBacks = 0;
+        for (const RingCar& car : ring) {
+            const glm::ivec2 first = at(car.first.x, car.first.y);
+            const glm::ivec2 step = direction(car.step.x, car.step.y);
+            auto data = CarOver(_Car, first, step, coin(_Random) == 1);
+            if (!IsInside(planted, data) || !IsFree(planted, data)) return;
+            planted.movableObjects.push_back(data);
+            // The cell behind the car: from its first cell for the two that look back, else past its end.
+            const glm::ivec2 end = car.behind == -car.step ? first : first + step;
+            const int choice = back(_Random);
+            const int distance = choice < 5 ? 1 : (choice < 8 ? 3 : 0);
+            if (distance == 0 || (distance == 1 && ++lockedBacks == 4)) continue;
+            Orvane::ObstacleData cone{_Fixed.front(), end + direction(car.behind.x, car.behind.y) * distance,
+                                      0};
+            if (IsInside(planted, cone) && IsFree(planted, cone)) planted.obstacles.push_back(cone);
+        }
+        level.obstacles = planted.obstacles;
+        level.movableObjects = planted.movableObjects;
+    }
+
+    template <class Record>
+    static bool IsFree(const Level& level, const Record& record) {
+        const auto cells = record.element->fieldElement.GetGridCells(record.position, record.angle);
+        return std::none_of(cells.begin(), cells.end(), [&](glm::ivec2 c) { return IsCellTaken(level, c); });
+    }
+
+    bool AddCar(Level& level) {
+        const bool isTruck = std::uniform_real_distribution<float>(0, 1)(_Random) < _Recipe.truckShare;
+        return PlaceRandomly(level, isTruck ? _Truck : _Car, level.movableObjects, _Random) ||
+               (isTruck && PlaceRandomly(level, _Car, level.movableObjects, _Random));
+    }
+
+    const LevelRecipe& _Recipe;
+    std::mt19937& _Random;
+    std::vector<const mm::Obstacle*> _Fixed, _Gates;
+    const mm::MovableObject* _Car = nullptr;
+    const mm::MovableObject* _Truck = nullptr;
+};
+
+// The layout with its cars where `position` has them; the cars that have left are taken away.
+std::unique_ptr<Level> LayoutAt(const Level& level, const ParkingPosition& position) {
+    const ParkingPosition start = ParkingSolver(level).StartPosition();
+    auto moved = CopyLayout(level);
+    moved->movableObjects.clear();
+    for (size_t i = 0; i < position.size(); ++i) {
+        if (position[i] == 0) continue;
+        Orvane::MovableObjectData car = level.movableObjects[i];
+        const int shift = position[i] - start[i];
+        (car.angle % 180 != 0 ? car.position.x : car.position.y) += shift;
+        moved->movableObjects.push_back(car);
+    }
+    return moved;
+}
+
+// How close a measured level comes to the recipe: repositioning swipes first, then dead ends
+// where they are wanted (and none where they are not), then the car count.
+double RecipeScore(const LevelRecipe& recipe, const LevelMeasure& m) {
+    const bool hasDeadEnds = m.deadEndShare > 0;
+    return -8.0 * std::abs(m.repositioningSwipes - recipe.targetExtraSwipes) -
+           (hasDeadEnds == recipe.isDeadEndWanted ? 0 : (recipe.isDeadEndWanted ? 6 : 3)) -
+           std::abs(m.cars - recipe.cars);
 }
 
 }  // namespace
+
+LevelMeasure MeasureLevel(const Level& level, int64_t maxPositions) {
+    LevelMeasure measure;
+    const ParkingSolver solver(level);
+    const ParkingSolution solution = solver.Solve(solver.StartPosition());
+    measure.cars = static_cast<int>(level.movableObjects.size());
+    measure.minimumSwipes = solution.minimumSwipes;
+    measure.repositioningSwipes = solution.minimumSwipes - measure.cars;
+    measure.dependencyDepth = solver.DependencyDepth(solution.swipes);
+    const ParkingStateSpace space = solver.Explore(maxPositions);
+    measure.isComplete = space.isComplete;
+    measure.positions = space.positions;
+    measure.deadEndShare = space.DeadEndShare();
+    return measure;
+}
 
 std::vector<LevelRecipe> DefaultLevelRecipes(int count) {
     std::vector<LevelRecipe> recipes;
     for (int i = 0; i < count; ++i) {
         const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.f;
         LevelRecipe recipe;
-        recipe.size = {4 + static_cast<int>(std::round(3 * t)), 5 + static_cast<int>(std::round(4 * t))};
-        recipe.cars = 3 + static_cast<int>(std::round(17 * t));
+        recipe.size = {4 + static_cast<int>(std::round(3 * std::sqrt(t))),
+                       5 + static_cast<int>(std::round(3 * std::sqrt(t)))};
+        recipe.cars = 3 + static_cast<int>(std::round(15 * std::sqrt(t)));
         recipe.truckShare = i < 4 ? 0.f : 0.25f;
-        recipe.obstacles = i < 3 ? 0 : 1 + static_cast<int>(std::round(3 * t));
-        recipe.gates = i < 8 ? 0 : (i < 24 ? 1 : 2);
-        recipe.targetRounds = 2 + static_cast<int>(std::round(5 * t));
-        recipe.targetExtraSwipes = i < 6 ? 0 : 1 + static_cast<int>(std::round(3 * t));
-        recipe.minBlockedCars = std::max(1, recipe.cars / 2);
+        recipe.obstacles = i < 3 ? 0 : 1 + static_cast<int>(std::round(5 * t));
+        recipe.gates = i < 10 ? 0 : (i % 3 == 0 ? 1 : 0);
+        // Every fourth level is a breather that asks for no repositioning.
+        const bool isBreather = i % 4 == 3;
+        recipe.targetExtraSwipes = i < 15 || isBreather ? 0 : 1 + static_cast<int>(std::round(13 * t * t));
+        recipe.isDeadEndWanted = t > 0.3f && !isBreather;
+        recipe.rings = recipe.targetExtraSwipes > 0 ? std::min(3, 1 + recipe.targetExtraSwipes / 2) : 0;
         recipes.push_back(recipe);
     }
     return recipes;
@@ -131,31 +256,32 @@ std::unique_ptr<LevelDatabase> MakeElementTypeDatabase() {
 
 std::unique_ptr<Level> GenerateLevel(const LevelRecipe& recipe, const LevelDatabase& types,
                                      std::mt19937& random, const GeneratorOptions& options) {
+    LevelRecipe crowded = recipe;  // cars leave on the way to the hardest position
+    crowded.cars += recipe.targetExtraSwipes > 0 ? 2 : 0;
+    RandomLayouts layouts(crowded, types, random);
     std::unique_ptr<Level> best;
-    int bestScore = 0;
-    int found = 0;
-    for (int attempt = 0; attempt < options.maxTries && found < options.candidates; ++attempt) {
-        auto level = RandomLayout(recipe, types, random);
-        if (!level) continue;
-        const int blocked = static_cast<int>(level->movableObjects.size()) - CountFreeCars(*level);
-        if (blocked < recipe.minBlockedCars) continue;
-        const int rounds = CountClearingRounds(*level);
-        // Layouts that clear round by round are solved fast; tangled ones get a bounded search.
-        const ParkingSolution solution =
-            SolveParkingLevel(*level, rounds > 0 ? INT64_MAX : options.maxStates);
-        if (!solution.isSolved) continue;
-        ++found;
-        const int extra = solution.minimumSwipes - static_cast<int>(level->movableObjects.size());
-        // Cars that must make way first, then depth of blocking, then a tangled start.
-        const int score = 40 * std::min(extra, recipe.targetExtraSwipes) -
-                          30 * std::abs(std::max(rounds, 1) - recipe.targetRounds) + blocked;
-        if (!best || score > bestScore) {
-            level->minimumSwipes = solution.minimumSwipes;
-            level->solution = solution.swipes;
+    double bestScore = 0;
+    for (int attempt = 0; attempt < options.layouts; ++attempt) {
+        auto layout = layouts.RandomLayout();
+        const ParkingSolver solver(*layout);
+        const ParkingStateSpace space = solver.Explore(options.maxPositions);
+        if (!space.isComplete || space.hardestPosition.empty()) continue;
+        // The random start itself, or the hardest position the player could reach from it.
+        std::unique_ptr<Level> choices[] = {CopyLayout(*layout), LayoutAt(*layout, space.hardestPosition)};
+        for (std::unique_ptr<Level>& level : choices) {
+            const LevelMeasure measure = MeasureLevel(*level, options.maxPositions);
+            if (!measure.isComplete || measure.minimumSwipes == 0 || measure.positions == 1) continue;
+            const double score = RecipeScore(recipe, measure);
+            if (best && score <= bestScore) continue;
             best = std::move(level);
             bestScore = score;
         }
+        if (best && bestScore >= -1) break;
     }
+    if (!best) return nullptr;
+    const ParkingSolution proof = SolveParkingLevel(*best, INT64_MAX);
+    best->minimumSwipes = proof.minimumSwipes;
+    best->solution = proof.swipes;
     return best;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// LevelGenerator: makes parking levels by placing cars and obstacles at random on a field and
-// keeping, out of several solvable candidates, the one closest to the wanted difficulty. The
-// solver proves each kept level and gives its minimum swipe count and one shortest solution.
+// LevelGenerator: makes parking levels from random layouts of cars and obstacles. The solver
+// explores every position a layout can reach and finds the hardest winnable one (the most
+// repositioning swipes: swipes beyond one per car, cars that must make way without leaving);
+// of the random starts and those hardest positions, the level closest to the recipe is kept.
+// The solver proves each kept level and gives its fewest swipes and one shortest solution.
 
 #include "src/parkingdata/LevelDatabase.h"
 
@@ -18,18 +20,35 @@ struct LevelRecipe {
     float truckShare = 0;  // share of the cars that are long trucks
     int obstacles = 0;     // fixed ones
     int gates = 0;
-    int targetRounds = 2;       // how deep the cars block each other (CountClearingRounds)
-    int targetExtraSwipes = 0;  // swipes beyond one per car: cars that must first make way
-    int minBlockedCars = 1;     // cars that cannot drive off at the start
+    int rings = 0;                 // planted pinwheels of four cars (LevelGenerator.cpp)
+    int targetExtraSwipes = 0;     // repositioning swipes the climb aims for
+    bool isDeadEndWanted = false;  // prefer layouts where a careless swipe loses the level
 };
 
 struct GeneratorOptions {
-    int candidates = 200;        // solvable candidates compared per level
-    int maxTries = 4000;         // random layouts tried per level before giving up
-    int64_t maxStates = 60'000;  // solver limit per tangled candidate
+    int layouts = 8;                 // random layouts tried per level
+    int64_t maxPositions = 300'000;  // a layout's whole state space must be smaller
 };
 
-// The growth curve of the game's levels: from 4 x 5 with 3 cars to 7 x 9 with about 20.
+// What the tool measures of a level.
+struct LevelMeasure {
+    int cars = 0;
+    int minimumSwipes = 0;
+    int repositioningSwipes = 0;  // fewest swipes minus cars
+    int dependencyDepth = 0;
+    int64_t positions = 0;  // reachable positions
+    double deadEndShare = 0;
+    bool isComplete = false;  // the whole state space was explored
+    // The order of play: long solutions, cars that must make way, deep chains, traps.
+    double Difficulty() const {
+        return minimumSwipes + 2.0 * repositioningSwipes + dependencyDepth + 20.0 * deadEndShare;
+    }
+};
+
+LevelMeasure MeasureLevel(const Orvane::Level& level, int64_t maxPositions);
+
+// The growth curve of the game's levels: from 4 x 5 with 3 cars to 7 x 8 with about 18, asking
+// for repositioning swipes from the 16th level on and for dead ends in the last two thirds.
 std::vector<LevelRecipe> DefaultLevelRecipes(int count);
 
 // A database holding only the element types (ParkingElementTypes.h), ready for levels.

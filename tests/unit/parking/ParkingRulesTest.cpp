@@ -100,18 +100,23 @@ TEST(RewardAmountTest, TwiceTheCarsBelowFiftyPayOneOrTwo) {
             << c.cars << " cars, " << c.completed;
 }
 
-TEST(NextActualLevelTest, LevelsPlayInOrderThenRandomlyWithoutRepeats) {
+TEST(NextActualLevelTest, LevelsPlayInOrderThenTheHardestFifthWithoutRepeats) {
     EXPECT_EQ(GameController::NextActualLevel(1, 0, 5), 1);
     EXPECT_EQ(GameController::NextActualLevel(4, 3, 5), 4);
-    std::set<int> drawn;
-    for (int i = 0; i < 200; ++i) {
-        const int next = GameController::NextActualLevel(5, 2, 5);
-        EXPECT_NE(next, 2);
-        EXPECT_GE(next, 0);
-        EXPECT_LT(next, 5);
-        drawn.insert(next);
+    const struct {
+        int levels, previous, firstDrawn, kinds;
+    } cases[] = {{5, 4, 3, 1}, {5, 2, 3, 2}, {200, 199, 160, 39}};
+    for (const auto& c : cases) {
+        std::set<int> drawn;
+        for (int i = 0; i < 2000; ++i) {
+            const int next = GameController::NextActualLevel(c.levels, c.previous, c.levels);
+            EXPECT_NE(next, c.previous);
+            EXPECT_GE(next, c.firstDrawn);
+            EXPECT_LT(next, c.levels);
+            drawn.insert(next);
+        }
+        EXPECT_EQ(static_cast<int>(drawn.size()), c.kinds) << c.levels << " levels";
     }
-    EXPECT_EQ(drawn.size(), 4u);
     // A database of one level has nothing else to draw (it would never end).
     EXPECT_EQ(GameController::NextActualLevel(3, 0, 1), 0);
 }

@@ -5,12 +5,14 @@
 #include "src/parkingdata/EnvironmentSkinProduct.h"
 #include "src/parkingdata/LevelDatabase.h"
 #include "src/parkingdata/ParkingElementTypes.h"
+#include "src/parkingdata/ParkingSolver.h"
 #include "src/parkingdata/StoreDatabase.h"
-#include "tools/parking_levels/ParkingSolver.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -135,6 +137,39 @@ TEST(LevelDatabaseTest, CommittedLevelsAreSolvableInTheirRecordedSwipes) {
         EXPECT_EQ(static_cast<int>(level.solution.size()), level.minimumSwipes) << "level " << i;
         EXPECT_TRUE(ReplayParkingSwipes(level, level.solution, error)) << "level " << i << ": " << error;
     }
+}
+
+// The measured curve beside the level file (written by the level tool) describes the committed
+// levels, and they are in its order of difficulty.
+TEST(LevelDatabaseTest, CommittedLevelsFollowTheirMeasuredCurve) {
+    std::string error;
+    const auto database = LevelDatabase::LoadFile(MM_SOURCE_DIR "/assets/parking/levels.json", error);
+    ASSERT_TRUE(database) << error;
+    EXPECT_GE(database->LevelsCount(), 160);
+    std::ifstream curve(MM_SOURCE_DIR "/assets/parking/curve.csv");
+    std::string row;
+    ASSERT_TRUE(std::getline(curve, row));
+    double previousDifficulty = -1;
+    int rows = 0;
+    while (std::getline(curve, row)) {
+        int number = 0, cars = 0, swipes = 0, extra = 0, depth = 0;
+        long long positions = 0;
+        double deadEnds = 0;
+        ASSERT_EQ(std::sscanf(row.c_str(), "%d,%d,%d,%d,%d,%lld,%lf", &number, &cars, &swipes, &extra, &depth,
+                              &positions, &deadEnds),
+                  7)
+            << row;
+        ASSERT_EQ(number, ++rows);
+        const Level* level = database->GetLevel(number - 1);
+        ASSERT_NE(level, nullptr) << row;
+        EXPECT_EQ(static_cast<int>(level->movableObjects.size()), cars) << row;
+        EXPECT_EQ(level->minimumSwipes, swipes) << row;
+        EXPECT_EQ(swipes - cars, extra) << row;
+        const double difficulty = swipes + 2.0 * extra + depth + 20.0 * deadEnds;
+        EXPECT_GE(difficulty, previousDifficulty - 0.01) << row;  // the table rounds the share
+        previousDifficulty = difficulty;
+    }
+    EXPECT_EQ(rows, database->LevelsCount());
 }
 
 // Every type of the level file has a model of its own footprint in every skin of the store.

@@ -2,8 +2,8 @@
 // leaves through the side it drives to; gates count as open; a car walled in on both sides can
 // never leave.
 
+#include "src/parkingdata/ParkingSolver.h"
 #include "tools/parking_levels/LevelGenerator.h"
-#include "tools/parking_levels/ParkingSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,18 @@ TEST_F(ParkingSolverTest, FindsTheFewestSwipesOrProvesThereAreNone) {
          {{"Car1x2", {2, 1}, 90}},
          false,
          0},
+        {"four cars locked in a ring behind cones",
+         {5, 5},
+         {{"Cone", {0, 1}, 0}, {"Cone", {3, 0}, 0}, {"Cone", {4, 3}, 0}, {"Cone", {1, 4}, 0}},
+         {{"Car1x2", {2, 1}, 90}, {"Car1x2", {3, 1}, 0}, {"Car1x2", {2, 3}, 270}, {"Car1x2", {1, 2}, 0}},
+         false,
+         0},
+        {"the ring opens when one car first makes way",
+         {5, 7},
+         {{"Cone", {0, 1}, 0}, {"Cone", {3, 0}, 0}, {"Cone", {4, 3}, 0}, {"Cone", {1, 6}, 0}},
+         {{"Car1x2", {2, 1}, 90}, {"Car1x2", {3, 1}, 0}, {"Car1x2", {2, 3}, 270}, {"Car1x2", {1, 2}, 0}},
+         true,
+         5},
         {"an open gate lets the car through",
          {4, 3},
          {{"Gate", {0, 1}, 0}, {"Cone", {3, 1}, 0}},
@@ -107,12 +119,6 @@ TEST_F(ParkingSolverTest, ReplayNamesTheFirstSwipeThatFails) {
         EXPECT_FALSE(ReplayParkingSwipes(*level, swipes, error)) << expected;
         EXPECT_NE(error.find(expected), std::string::npos) << error;
     }
-    EXPECT_EQ(CountFreeCars(*level), 2);  // the left way out of car 0 is open too
-    EXPECT_EQ(CountClearingRounds(*level), 1);
-    const auto ordered =
-        Make({"", {4, 3}, {{"Cone", {3, 1}, 0}}, {{"Car1x2", {2, 1}, 90}, {"Car1x2", {0, 1}, 0}}, true, 2});
-    EXPECT_EQ(CountFreeCars(*ordered), 1);
-    EXPECT_EQ(CountClearingRounds(*ordered), 2);
 }
 
 }  // namespace
