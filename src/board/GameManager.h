@@ -249,6 +249,8 @@ private:
     bool _IsMergePending = false;
     // The level the running merge has already stored and paid experience for.
     int _StoredMergeLevel = 0;
+    // The highest car level before the running merge: its new car's popup shows after the animation.
+    int _LevelUnlockedBeforeMerge = 0;
     glm::ivec2 _PreviousIndex{0};
     glm::ivec2 _LastIndex{0};
     glm::ivec2 _FreeIndex{-1, -1};

@@ -15,6 +15,8 @@
 #include "src/shell/Contains.h"
 #include "src/sound/SoundManagerExtension.h"
 
+#include <algorithm>
+
 namespace mm {
 
 namespace {
@@ -142,6 +144,7 @@ void GameManager::Merge(NodeComponent* dragged, NodeComponent* target) {
     SetNodeInGrid(_PreviousIndex.x, _PreviousIndex.y, nullptr);
     SetFreeIndexGrid(_PreviousIndex.x, _PreviousIndex.y);
     _StoredMergeLevel = 0;
+    _LevelUnlockedBeforeMerge = PlayerData::LastLevelUnlocked;
     StoreMergeResult(*target, target->GetLevel() + 1);
     _IsReady = false;
     glm::vec3 position = GetPositionWithIndex(target->GetIndexX(), target->GetIndexY());
@@ -327,7 +330,7 @@ void GameManager::FinishMerge(int level) {
     FxStarsExp(target->GetPosition(), hubExp ? hubExp() : glm::vec3(0),
                [] { SoundManagerExtension::PlayAudioSound(nullptr, AudioEnums::SoundId::Stars); });
     SetNodeInGrid(target->GetIndexX(), target->GetIndexY(), target);
-    if (data && data->Level > PlayerData::LastLevelUnlocked) SetUnlockHighItem(data->Level);
+    if (data && data->Level > _LevelUnlockedBeforeMerge) SetUnlockHighItem(data->Level);
 }
 
 void GameManager::StoreMergeResult(const NodeComponent& target, int level) {
@@ -340,11 +343,15 @@ void GameManager::StoreMergeResult(const NodeComponent& target, int level) {
     const int exp = expOf(level) - expOf(_StoredMergeLevel);
     _StoredMergeLevel = level;
     PlayerData::SaveItemStatic(level, target.GetIndexX(), target.GetIndexY());
+    if (level > PlayerData::LastLevelUnlocked) {
+        PlayerData::LastLevelUnlocked = level;
+        PlayerData::SaveUnlockItemLevel();
+    }
     if (GameActionManager* actions = GameActionManager::Instance()) actions->SetExp(exp);
 }
 
 void GameManager::SetUnlockHighItem(int level) {
-    PlayerData::LastLevelUnlocked = level;
+    PlayerData::LastLevelUnlocked = std::max(PlayerData::LastLevelUnlocked, level);
     PlayerData::SaveUnlockItemLevel();
     const BoardHooks& hooks = BoardHooks::Shared();
     BoardHooks::Call(hooks.UnlockItemLevel, level);

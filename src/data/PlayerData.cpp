@@ -194,7 +194,7 @@ void PlayerData::SaveLastTimeOnline() {
 }
 void PlayerData::MoveLastTimeOnlineToNow() {
     const DateTime now = Helper::GetUtcTime();
-    if (Helper::ParseTime(_LastTimeOnline) >= now) return;
+    if (Helper::ParseTime(_LastTimeOnline) > now) return;
     _LastTimeOnline = Helper::UtcNowToString(now);
     SaveLastTimeOnline();
 }

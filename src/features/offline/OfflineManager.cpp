@@ -1,5 +1,6 @@
 #include "src/features/offline/OfflineManager.h"
 
+#include "engine/core/Application.h"
 #include "src/ads/AdManagerExtension.h"
 #include "src/board/GameManager.h"
 #include "src/data/GameData.h"
@@ -34,12 +35,8 @@ void OfflineManager::Awake() {
 
 void OfflineManager::OnDestroy() {
     // Leaving for a parking mode or quitting: the time played so far is never paid as time away.
-    if (_IsAwayTimeMeasured && !_IsPaused) PlayerData::MoveLastTimeOnlineToNow();
+    if (_IsAwayTimeMeasured && !Application::IsPaused()) PlayerData::MoveLastTimeOnlineToNow();
     Singleton::OnDestroy();
-}
-
-void OfflineManager::OnApplicationPause(bool paused) {
-    _IsPaused = paused;
 }
 
 // A crash leaves the stamp at most a second behind.
@@ -47,7 +44,8 @@ Routine OfflineManager::KeepAwayTimeCurrent() {
     Ref<OfflineManager> self(this);
     while (self) {
         co_await WaitForSecondsRealtime{kStampIntervalSeconds};
-        if (self && self->_IsAwayTimeMeasured && !self->_IsPaused) PlayerData::MoveLastTimeOnlineToNow();
+        if (self && self->_IsAwayTimeMeasured && !Application::IsPaused())
+            PlayerData::MoveLastTimeOnlineToNow();
     }
 }
 

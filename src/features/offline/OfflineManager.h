@@ -30,7 +30,6 @@ public:
     bool WantsUpdate() const override { return false; }
     void Awake() override;
     void OnDestroy() override;
-    void OnApplicationPause(bool paused) override;
 
     // Called once by the board at start with its earnings per second.
     void EnableOfflineProfit(double profitPerSec, int profitUnit);
@@ -59,7 +58,6 @@ private:
     bool _IsOpen = false;
     // The start measured the time away: from then on the stamp follows the clock.
     bool _IsAwayTimeMeasured = false;
-    bool _IsPaused = false;
 };
 
 }  // namespace mm
