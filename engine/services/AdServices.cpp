@@ -1,6 +1,7 @@
 #include "engine/services/AdServices.h"
 
 #include "engine/services/HouseAdNetwork.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/services/NullAdNetwork.h"
 
 namespace mm {
@@ -39,10 +40,18 @@ void AdServices::Install(std::unique_ptr<AdNetwork> mediation, std::unique_ptr<A
     drivers.mediation = mediation ? std::move(mediation) : std::make_unique<NullAdNetwork>();
     drivers.network = network ? std::move(network) : std::make_unique<NullAdNetwork>();
     drivers.consent = consent ? std::move(consent) : std::make_unique<LocalAdConsent>();
+    MainThreadQueue::HookIntoFrames();
 }
 
 void AdServices::Use(AdNetworkChoice choice) {
-    Install(choice == AdNetworkChoice::House ? std::make_unique<HouseAdNetwork>() : nullptr, nullptr);
+    if (choice == AdNetworkChoice::None) {
+        Install(nullptr, nullptr);
+        return;
+    }
+    HouseAdNetwork::Config partner;
+    partner.brand = HouseAdBrand::Partner;
+    partner.loadDelaySeconds = 2.5f;  // the two networks fill at different moments
+    Install(std::make_unique<HouseAdNetwork>(), std::make_unique<HouseAdNetwork>(partner));
 }
 
 std::optional<AdNetworkChoice> AdServices::ParseChoice(std::string_view name) {

@@ -1,8 +1,9 @@
 #pragma once
 // AdServices: the ad drivers in use — the mediation network (every format), the second network
 // (interstitial, rewarded, banner), the consent service — and the presenter that draws house
-// cards. The app installs them at boot from the command line (or a test installs its own);
-// until then both networks are null networks and consent is the local one.
+// advertisements. The app installs them at boot from the command line (or a test installs its
+// own); until then both networks are null networks and consent is the local one. Installing
+// also hooks the main-thread queue into the frame loop, for drivers that answer on a thread.
 
 #include "engine/services/AdCardPresenter.h"
 #include "engine/services/AdConsent.h"
@@ -14,8 +15,8 @@
 
 namespace mm {
 
-// Which advertisements a run serves: house cards from the mediation slot, or none at all.
-// The second network has no stand-in that fills; it is a null network in both.
+// Which advertisements a run serves: house advertisements in both slots (the Garage brand for
+// the mediation network, the Partner brand for the second network), or none at all.
 enum class AdNetworkChoice { House, None };
 
 class AdServices {

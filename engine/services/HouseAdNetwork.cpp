@@ -16,39 +16,75 @@ HouseAdNetwork::HouseAdNetwork(Config config)
 
 HouseAdNetwork::~HouseAdNetwork() {
     Runtime::Hooks(FramePhase::AfterUpdate).Remove(_TickHandler);
-    if (_Showing)
-        if (AdCardPresenter* presenter = AdServices::CardPresenter()) presenter->HideCard();
+    AdCardPresenter* presenter = AdServices::CardPresenter();
+    if (!presenter) return;
+    if (_Showing) presenter->HideCard();
+    for (AdFormat format : {AdFormat::Banner, AdFormat::MRec})
+        if (SlotOf(format).isViewShown) presenter->HideView(format, _Config.brand);
+}
+
+const char* HouseAdNetwork::Name() const {
+    return _Config.brand == HouseAdBrand::Garage ? "house-garage" : "house-partner";
 }
 
 void HouseAdNetwork::Initialise(std::string_view, std::function<void()> onInitialised) {
     _Requests.push_back("init");
-    Log::Info("[House Ads] Initialised");
+    Log::Info("[House Ads] {} initialised", Name());
     if (onInitialised) onInitialised();
+}
+
+void HouseAdNetwork::CreateView(AdFormat format, std::string_view adUnitId,
+                                const AdViewPlacement& placement) {
+    _Requests.push_back(fmt::format("view {} {}", AdFormatName(format), adUnitId));
+    if (IsFullScreen(format)) return;
+    Slot& slot = SlotOf(format);
+    slot.adUnitId = adUnitId;
+    slot.view = placement;
 }
 
 void HouseAdNetwork::Load(AdFormat format, std::string_view adUnitId) {
     _Requests.push_back(fmt::format("load {} {}", AdFormatName(format), adUnitId));
-    if (!IsFullScreen(format)) {
-        if (_Listener) _Listener->OnAdLoadFailed(format, "no fill");
+    Slot& slot = SlotOf(format);
+    if (!IsFullScreen(format) && !slot.view) {
+        if (_Listener) _Listener->OnAdLoadFailed(format, "no view for the ad unit");
         return;
     }
-    Slot& slot = SlotOf(format);
     if (slot.state != SlotState::Empty) return;  // one advertisement per format
-    slot = {SlotState::Loading, _Config.loadDelaySeconds};
+    slot.state = SlotState::Loading;
+    slot.loadLeft = _Config.loadDelaySeconds;
+    slot.adUnitId = adUnitId;
 }
 
-bool HouseAdNetwork::IsReady(AdFormat format) const {
+bool HouseAdNetwork::IsReady(AdFormat format, std::string_view) const {
     return _Slots[static_cast<size_t>(format)].state == SlotState::Ready;
 }
 
-void HouseAdNetwork::Show(AdFormat format) {
+void HouseAdNetwork::Show(AdFormat format, std::string_view) {
     _Requests.push_back(fmt::format("show {}", AdFormatName(format)));
-    if (!IsFullScreen(format)) return;
+    if (IsFullScreen(format)) {
+        ShowCard(format);
+        return;
+    }
+    Slot& slot = SlotOf(format);
     AdCardPresenter* presenter = AdServices::CardPresenter();
-    const char* error = !IsReady(format) ? "nothing loaded"
-                        : _Showing       ? "another advertisement is on screen"
-                        : !presenter     ? "nothing can draw the card"
-                                         : nullptr;
+    if (slot.state != SlotState::Ready || !presenter) return;
+    slot.isViewShown = true;
+    presenter->ShowView(format, _Config.brand, *slot.view);
+}
+
+void HouseAdNetwork::Hide(AdFormat format, std::string_view) {
+    Slot& slot = SlotOf(format);
+    if (!slot.isViewShown) return;
+    slot.isViewShown = false;
+    if (AdCardPresenter* presenter = AdServices::CardPresenter()) presenter->HideView(format, _Config.brand);
+}
+
+void HouseAdNetwork::ShowCard(AdFormat format) {
+    AdCardPresenter* presenter = AdServices::CardPresenter();
+    const char* error = SlotOf(format).state != SlotState::Ready ? "nothing loaded"
+                        : _Showing                               ? "another advertisement is on screen"
+                        : !presenter                             ? "nothing can draw the card"
+                                                                 : nullptr;
     if (error) {
         if (_Listener) _Listener->OnAdDisplayFailed(format, error);
         return;
@@ -56,6 +92,7 @@ void HouseAdNetwork::Show(AdFormat format) {
     SlotOf(format) = {};
     AdCard card;
     card.format = format;
+    card.brand = _Config.brand;
     card.rewardSeconds = format == AdFormat::Rewarded ? _Config.rewardSeconds : 0;
     card.closableAfterSeconds = _Config.closableAfterSeconds;
     _Showing = ShownCard{card};
@@ -64,7 +101,7 @@ void HouseAdNetwork::Show(AdFormat format) {
 }
 
 void HouseAdNetwork::Discard(AdFormat format) {
-    SlotOf(format) = {};
+    if (IsFullScreen(format)) SlotOf(format) = {};
 }
 
 void HouseAdNetwork::CloseCard() {
@@ -83,7 +120,8 @@ void HouseAdNetwork::Tick() {
         slot.loadLeft -= dt;
         if (slot.loadLeft > 0) continue;
         slot.state = SlotState::Ready;
-        if (_Listener) _Listener->OnAdLoaded(static_cast<AdFormat>(i));
+        AdResponseInfo response{Name(), slot.adUnitId, fmt::format("response-{}", ++_Responses)};
+        if (_Listener) _Listener->OnAdLoaded(static_cast<AdFormat>(i), response);
     }
     if (_Showing) TickCard(dt);
 }

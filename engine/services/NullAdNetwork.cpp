@@ -14,7 +14,7 @@ void NullAdNetwork::Load(AdFormat format, std::string_view adUnitId) {
     if (_Listener) _Listener->OnAdLoadFailed(format, kNoFill);
 }
 
-void NullAdNetwork::Show(AdFormat format) {
+void NullAdNetwork::Show(AdFormat format, std::string_view) {
     if (_Listener && IsFullScreen(format)) _Listener->OnAdDisplayFailed(format, "nothing loaded");
 }
 

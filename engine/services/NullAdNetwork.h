@@ -15,10 +15,11 @@ public:
 
     void Initialise(std::string_view sdkKey, std::function<void()> onInitialised) override;
     void SetListener(AdNetworkListener* listener) override { _Listener = listener; }
+    void CreateView(AdFormat, std::string_view, const AdViewPlacement&) override {}
     void Load(AdFormat format, std::string_view adUnitId) override;
-    bool IsReady(AdFormat) const override { return false; }
-    void Show(AdFormat format) override;
-    void Hide(AdFormat) override {}
+    bool IsReady(AdFormat, std::string_view) const override { return false; }
+    void Show(AdFormat format, std::string_view adUnitId) override;
+    void Hide(AdFormat, std::string_view) override {}
     void Discard(AdFormat) override {}
 
     const std::vector<std::string>& Requests() const { return _Requests; }

@@ -7,6 +7,7 @@
 #include "scenes/common/UiFactory.h"
 #include "scenes/features/hud/HudIcons.h"
 #include "scenes/features/popups/PopupKit.h"
+#include "src/ads/EnableMREC.h"
 #include "src/art/BoardEffects.h"
 #include "src/pathlevels/IngameUi.h"
 #include "src/pathlevels/UiManager.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kLevelHudSortOrder = 10;
 constexpr glm::vec2 kAtTop{0.5f, 1}, kAtBottom{0.5f, 0}, kAtCentre{0.5f, 0.5f};
+constexpr float kCompletePanelLift = 190;
 
 Text* LevelHudText(Transform* parent, const char* name, const std::string& text, int size, glm::vec2 anchor,
                    glm::vec2 position, glm::vec2 box, const Color& color = Color::White()) {
@@ -69,6 +71,8 @@ void BuildBottomBar(Transform* root, IngameUi* ui) {
 
 void BuildCompletePanel(Transform* root, IngameUi* ui) {
     PopupFrame frame = PopupKit::MakeFrame(root, "Level Complete", {560, 600}, Theme::kGrass);
+    // Up from the middle, clear of the medium rectangle at the bottom of the screen.
+    frame.panel->GetComponent<RectTransform>()->SetAnchoredPosition({0, kCompletePanelLift});
     frame.title->SetTextKey("Text_title_level_complete");
     Transform* panel = frame.panel->GetTransform();
     WithTextKey(
@@ -87,8 +91,10 @@ void BuildCompletePanel(Transform* root, IngameUi* ui) {
         WithTextKey(MakeButton(panel, "Home", "Garage", kAtCentre, {0, -220}, {400, 80}, Theme::kSky),
                     "Text_label_garage"),
         ui, &IngameUi::menuBackMainScreen);
-    ui->Levelcompletepanel = frame.root;
+    // The medium rectangle shows below the panel while the level-complete screen is up.
     frame.root->SetActive(false);
+    frame.root->AddComponent<EnableMREC>();
+    ui->Levelcompletepanel = frame.root;
 }
 
 // The title card of the first level ever opened: a tap anywhere starts.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Url.h"
 #include "engine/services/AdServices.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "src/ads/FireEventManager.h"
 #include "src/ads/RateGameScript.h"
@@ -32,24 +33,50 @@ void RunOutcome(AdAction& action, AdAction& other) {
 
 // ---- Events ----
 
-void AdsController::SourceEvents::OnAdLoaded(AdFormat format) {
-    _IsMediation ? _Owner.OnMediationLoaded(format) : _Owner.OnNetworkLoaded(format);
+// A binding may answer on a thread of its own: every event is taken onto the main thread,
+// where it reaches the controller if it still exists.
+void AdsController::SourceEvents::Deliver(std::function<void(AdsController&)> event) {
+    MainThreadQueue::Run([owner = Ref<AdsController>(&_Owner), event = std::move(event)] {
+        if (AdsController* controller = owner.Get()) event(*controller);
+    });
+}
+
+void AdsController::SourceEvents::OnAdLoaded(AdFormat format, const AdResponseInfo& response) {
+    Deliver([format, response, isMediation = _IsMediation](AdsController& owner) {
+        isMediation ? owner.OnMediationLoaded(format) : owner.OnNetworkLoaded(format, response);
+    });
 }
 
 void AdsController::SourceEvents::OnAdLoadFailed(AdFormat format, const std::string& error) {
-    _IsMediation ? _Owner.OnMediationLoadFailed(format, error) : _Owner.OnNetworkLoadFailed(format, error);
+    Deliver([format, error, isMediation = _IsMediation](AdsController& owner) {
+        isMediation ? owner.OnMediationLoadFailed(format, error) : owner.OnNetworkLoadFailed(format, error);
+    });
 }
 
 void AdsController::SourceEvents::OnAdDisplayFailed(AdFormat format, const std::string& error) {
-    _IsMediation ? _Owner.OnMediationShowEnded(format, true) : _Owner.OnNetworkShowEnded(format, &error);
+    Deliver([format, error, isMediation = _IsMediation](AdsController& owner) {
+        isMediation ? owner.OnMediationShowEnded(format, true) : owner.OnNetworkShowEnded(format, &error);
+    });
 }
 
 void AdsController::SourceEvents::OnAdHidden(AdFormat format) {
-    _IsMediation ? _Owner.OnMediationShowEnded(format, false) : _Owner.OnNetworkShowEnded(format, nullptr);
+    Deliver([format, isMediation = _IsMediation](AdsController& owner) {
+        isMediation ? owner.OnMediationShowEnded(format, false) : owner.OnNetworkShowEnded(format, nullptr);
+    });
 }
 
 void AdsController::SourceEvents::OnAdRewarded(AdFormat) {
-    _IsMediation ? _Owner.OnMediationRewarded() : _Owner.OnNetworkRewarded();
+    Deliver([isMediation = _IsMediation](AdsController& owner) {
+        isMediation ? owner.OnMediationRewarded() : owner.OnNetworkRewarded();
+    });
+}
+
+std::function<void()> AdsController::OnMainThread(void (AdsController::*step)()) {
+    return [self = Ref<AdsController>(this), step] {
+        MainThreadQueue::Run([self, step] {
+            if (AdsController* controller = self.Get()) (controller->*step)();
+        });
+    };
 }
 
 // ---- Start-up ----
@@ -62,28 +89,14 @@ void AdsController::Awake() {
     AdServices::Mediation().SetListener(&_MediationEvents);
     AdServices::Network().SetListener(&_NetworkEvents);
 
-    Ref<AdsController> self(this);
     // The mediation network starts before and independently of consent.
-    AdServices::Mediation().Initialise(MaxSdkKey, [self] {
-        if (AdsController* controller = self.Get()) controller->OnMaxInitialised();
-    });
+    AdServices::Mediation().Initialise(MaxSdkKey, OnMainThread(&AdsController::OnMaxInitialised));
     _totalAdsCount = PlayerPrefs::GetInt(TotalAdsCountKey, 0);
     LoadInstallTime();
+    Ref<AdsController> self(this);
     AdServices::Consent().RequestInfoUpdate(false, [self](const std::string& error) {
-        AdsController* controller = self.Get();
-        if (!controller) return;
-        if (!error.empty()) {
-            Log::Error("[Ad Manager] Consent update failed: {}", error);
-            controller->StartNetwork();
-            return;
-        }
-        AdServices::Consent().LoadAndShowFormIfRequired([self](const std::string& formError) {
-            AdsController* controller = self.Get();
-            if (!controller) return;
-            if (!formError.empty())
-                Log::Error("[Ad Manager] Consent form failed: {}", formError);
-            else if (AdServices::Consent().CanRequestAds())
-                controller->StartNetwork();
+        MainThreadQueue::Run([self, error] {
+            if (AdsController* controller = self.Get()) controller->OnConsentUpdated(error);
         });
     });
     RefreshVideo();
@@ -99,27 +112,52 @@ void AdsController::LoadInstallTime() {
     PlayerPrefs::SetString(InstallTimeKey, Helper::UtcNowToString(installDateTime));
 }
 
-void AdsController::StartNetwork() {
+void AdsController::OnConsentUpdated(const std::string& error) {
+    if (!error.empty()) {
+        Log::Error("[Ad Manager] Consent update failed: {}", error);
+        StartNetwork();
+        return;
+    }
     Ref<AdsController> self(this);
-    AdServices::Network().Initialise("", [self] {
-        if (!self.Get()) return;
-        AdServices::Network().Initialise("", [self] {
-            if (AdsController* controller = self.Get()) controller->OnNetworkStarted();
+    AdServices::Consent().LoadAndShowFormIfRequired([self](const std::string& formError) {
+        MainThreadQueue::Run([self, formError] {
+            AdsController* controller = self.Get();
+            if (!controller) return;
+            if (!formError.empty())
+                Log::Error("[Ad Manager] Consent form failed: {}", formError);
+            else if (AdServices::Consent().CanRequestAds())
+                controller->StartNetwork();
         });
-        Log::Info("[Ad Manager] Init Event Completed!");
     });
 }
 
+void AdsController::StartNetwork() {
+    AdServices::Network().Initialise("", OnMainThread(&AdsController::OnNetworkInitialised));
+}
+
+void AdsController::OnNetworkInitialised() {
+    AdServices::Network().Initialise("", OnMainThread(&AdsController::OnNetworkStarted));
+    Log::Info("[Ad Manager] Init Event Completed!");
+}
+
 void AdsController::OnNetworkStarted() {
+    // The adaptive banner spans the screen's width at its bottom.
+    AdServices::Network().CreateView(AdFormat::Banner, _BannerId, {AdViewPlacement::Position::BottomCentre});
     _IsBannerViewCreated = true;
     RequestVideo();
     RequestRewardVideo();
+    // A view that nobody loads would never fill: its first request follows its creation.
+    RefreshBanner();
 }
 
 void AdsController::OnMaxInitialised() {
     LoadMaxRewarded();
     LoadMaxInterstitial();
+    AdServices::Mediation().CreateView(AdFormat::Banner, maxBannerID,
+                                       {AdViewPlacement::Position::BottomCentre, kMaxBannerBackground});
     AdServices::Mediation().Load(AdFormat::Banner, maxBannerID);
+    AdServices::Mediation().CreateView(AdFormat::MRec, maxNativeID,
+                                       {AdViewPlacement::Position::BottomCentre});
     AdServices::Mediation().Load(AdFormat::MRec, maxNativeID);
     ShowAdIfReady();
 }
@@ -138,13 +176,13 @@ void AdsController::OnDestroy() {
 // ---- Readiness and callbacks ----
 
 bool AdsController::IsRewardVideoReady() {
-    return AdServices::Mediation().IsReady(AdFormat::Rewarded) ||
-           AdServices::Network().IsReady(AdFormat::Rewarded);
+    return AdServices::Mediation().IsReady(AdFormat::Rewarded, maxRewardID) ||
+           AdServices::Network().IsReady(AdFormat::Rewarded, _RewardVideoId);
 }
 
 bool AdsController::IsInterstitialAdReady() {
-    return AdServices::Mediation().IsReady(AdFormat::Interstitial) ||
-           AdServices::Network().IsReady(AdFormat::Interstitial);
+    return AdServices::Mediation().IsReady(AdFormat::Interstitial, maxInterstitalID) ||
+           AdServices::Network().IsReady(AdFormat::Interstitial, _VideoInterstitialId);
 }
 
 void AdsController::RegisterEvent(AdAction onCompleted, AdAction onFailed) {
@@ -186,13 +224,13 @@ void AdsController::ShowRewardVideo() {
         DoFailedRewardVideo();
         return;
     }
-    if (AdServices::Network().IsReady(AdFormat::Rewarded)) {
+    if (AdServices::Network().IsReady(AdFormat::Rewarded, _RewardVideoId)) {
         isShowingAd = true;
-        AdServices::Network().Show(AdFormat::Rewarded);
-    } else if (AdServices::Mediation().IsReady(AdFormat::Rewarded)) {
+        AdServices::Network().Show(AdFormat::Rewarded, _RewardVideoId);
+    } else if (AdServices::Mediation().IsReady(AdFormat::Rewarded, maxRewardID)) {
         isShowingAd = true;
         _IsMaxRewardEarned = false;
-        AdServices::Mediation().Show(AdFormat::Rewarded);
+        AdServices::Mediation().Show(AdFormat::Rewarded, maxRewardID);
     } else {
         RefreshRewardVideo();
         DoFailedRewardVideo();
@@ -206,12 +244,12 @@ void AdsController::ShowIntertitalsVideo() {
         DoFailedVideo();
         return;
     }
-    if (AdServices::Network().IsReady(AdFormat::Interstitial)) {
+    if (AdServices::Network().IsReady(AdFormat::Interstitial, _VideoInterstitialId)) {
         isShowingAd = true;
-        AdServices::Network().Show(AdFormat::Interstitial);
-    } else if (AdServices::Mediation().IsReady(AdFormat::Interstitial)) {
+        AdServices::Network().Show(AdFormat::Interstitial, _VideoInterstitialId);
+    } else if (AdServices::Mediation().IsReady(AdFormat::Interstitial, maxInterstitalID)) {
         isShowingAd = true;
-        AdServices::Mediation().Show(AdFormat::Interstitial);
+        AdServices::Mediation().Show(AdFormat::Interstitial, maxInterstitalID);
     } else {
         RefreshVideo();
         DoFailedVideo();
@@ -221,9 +259,9 @@ void AdsController::ShowIntertitalsVideo() {
 }
 
 void AdsController::ShowAdIfReady() {
-    if (AdServices::Mediation().IsReady(AdFormat::AppOpen) && !isShowingAd) {
+    if (AdServices::Mediation().IsReady(AdFormat::AppOpen, AppOpenAdUnitId) && !isShowingAd) {
         isShowingAd = true;
-        AdServices::Mediation().Show(AdFormat::AppOpen);
+        AdServices::Mediation().Show(AdFormat::AppOpen, AppOpenAdUnitId);
     } else {
         AdServices::Mediation().Load(AdFormat::AppOpen, AppOpenAdUnitId);
     }
@@ -300,21 +338,21 @@ void AdsController::RequestRewardVideo() {
     AdServices::Network().Load(AdFormat::Rewarded, _RewardVideoId);
 }
 
-void AdsController::OnNetworkLoaded(AdFormat format) {
+void AdsController::OnNetworkLoaded(AdFormat format, const AdResponseInfo& response) {
     switch (format) {
         case AdFormat::Interstitial:
-            Log::Info("Interstitial ad loaded with response : {}", _VideoInterstitialId);
+            Log::Info("Interstitial ad loaded with response : {}", response.ToString());
             IsVideoAdsAvailable = true;
             break;
         case AdFormat::Rewarded:
-            Log::Info("Rewarded ad loaded with response : {}", _RewardVideoId);
+            Log::Info("Rewarded ad loaded with response : {}", response.ToString());
             IsRewardVideoAvailable = true;
             IsRewardClosed = false;
             IsRewardValid = false;
             break;
         case AdFormat::Banner:
             IsBannerAvailable = true;
-            AdServices::Network().Hide(AdFormat::Banner);
+            AdServices::Network().Hide(AdFormat::Banner, _BannerId);
             if (PlayerData::IsTutorialCompleted(kBannerTutorialStep))
                 StartRoutine(ShowBannerAtEndOfFrame());
             else
@@ -480,38 +518,38 @@ Routine AdsController::ShowBannerAtEndOfFrame() {
 
 void AdsController::ShowBanner() {
     if (isMaxBannerLoaded) {
-        AdServices::Mediation().Show(AdFormat::Banner);
-        if (_IsBannerViewCreated) AdServices::Network().Hide(AdFormat::Banner);
+        AdServices::Mediation().Show(AdFormat::Banner, maxBannerID);
+        if (_IsBannerViewCreated) AdServices::Network().Hide(AdFormat::Banner, _BannerId);
     } else if (_IsBannerViewCreated) {
-        AdServices::Network().Show(AdFormat::Banner);
+        AdServices::Network().Show(AdFormat::Banner, _BannerId);
         HideMaxBanner();
     }
 }
 
 void AdsController::HideBanner() {
     HideMaxBanner();
-    if (_IsBannerViewCreated) AdServices::Network().Hide(AdFormat::Banner);
+    if (_IsBannerViewCreated) AdServices::Network().Hide(AdFormat::Banner, _BannerId);
 }
 
 void AdsController::ShowMaxBanner() {
-    if (isMaxBannerLoaded) AdServices::Mediation().Show(AdFormat::Banner);
+    if (isMaxBannerLoaded) AdServices::Mediation().Show(AdFormat::Banner, maxBannerID);
 }
 
 void AdsController::HideMaxBanner() {
-    if (isMaxBannerLoaded) AdServices::Mediation().Hide(AdFormat::Banner);
+    if (isMaxBannerLoaded) AdServices::Mediation().Hide(AdFormat::Banner, maxBannerID);
 }
 
 void AdsController::ShowMRecAds() {
     if (isMRecAdLoaded && PlayerData::Level >= kMRecMinLevel) {
         HideBanner();
-        AdServices::Mediation().Show(AdFormat::MRec);
+        AdServices::Mediation().Show(AdFormat::MRec, maxNativeID);
     } else {
         ShowBanner();
     }
 }
 
 void AdsController::HideMRecAds() {
-    if (isMRecAdLoaded) AdServices::Mediation().Hide(AdFormat::MRec);
+    if (isMRecAdLoaded) AdServices::Mediation().Hide(AdFormat::MRec, maxNativeID);
     ShowBanner();
 }
 

@@ -36,6 +36,8 @@ public:
     static constexpr int kMaxRetryExponent = 6;
     static constexpr int kBannerTutorialStep = 5;  // HowToTouchItemBack
     static constexpr int kMRecMinLevel = 4;
+    // The mediation banner's view is opaque black around the advertisement.
+    static constexpr glm::vec4 kMaxBannerBackground{0, 0, 0, 1};
 
     // Settings.
     static constexpr const char* MaxSdkKey =
@@ -111,19 +113,25 @@ private:
     class SourceEvents : public AdNetworkListener {
     public:
         SourceEvents(AdsController& owner, bool isMediation) : _Owner(owner), _IsMediation(isMediation) {}
-        void OnAdLoaded(AdFormat format) override;
+        void OnAdLoaded(AdFormat format, const AdResponseInfo& response) override;
         void OnAdLoadFailed(AdFormat format, const std::string& error) override;
         void OnAdDisplayFailed(AdFormat format, const std::string& error) override;
         void OnAdHidden(AdFormat format) override;
         void OnAdRewarded(AdFormat format) override;
 
     private:
+        void Deliver(std::function<void(AdsController&)> event);
+
         AdsController& _Owner;
         bool _IsMediation;
     };
 
+    // A callback for a service that runs `step` on the main thread, if the controller still exists.
+    std::function<void()> OnMainThread(void (AdsController::*step)());
     void LoadInstallTime();
+    void OnConsentUpdated(const std::string& error);
     void StartNetwork();
+    void OnNetworkInitialised();
     void OnNetworkStarted();
     void OnMaxInitialised();
     void LoadMaxRewarded();
@@ -142,7 +150,7 @@ private:
     void OnMediationLoadFailed(AdFormat format, const std::string& error);
     void OnMediationShowEnded(AdFormat format, bool isDisplayFailed);
     void OnMediationRewarded();
-    void OnNetworkLoaded(AdFormat format);
+    void OnNetworkLoaded(AdFormat format, const AdResponseInfo& response);
     void OnNetworkLoadFailed(AdFormat format, const std::string& error);
     void OnNetworkShowEnded(AdFormat format, const std::string* displayError);
     void OnNetworkRewarded();

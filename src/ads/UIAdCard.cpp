@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Color.h"
 #include "engine/services/AdServices.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,13 +22,38 @@ void UIAdCard::SetParts(const Parts& parts) {
     _CloseButton = parts.closeButton;
     _Car = parts.car;
     if (parts.car) _CarStartX = parts.car->AnchoredPosition().x;
+    _Panel = parts.panel;
+    _Headline = parts.headline;
+    _Body = parts.body;
+    _Invitation = parts.invitation;
+    _Banner = parts.banner;
+    _BannerCreative = parts.bannerCreative;
+    _MRec = parts.mrec;
+    _MRecCreative = parts.mrecCreative;
 }
+
+namespace {
+
+struct BrandLook {
+    const char* headlineKey;
+    const char* bodyKey;
+    Color edge;
+};
+
+BrandLook LookOf(HouseAdBrand brand) {
+    if (brand == HouseAdBrand::Partner)
+        return {"Text_title_ad_partner", "Text_description_ad_partner", Color::Hex(0x3C8CE7)};
+    return {"Text_title_ad_parking", "Text_description_ad_parking", Color::Hex(0xF2B51D)};
+}
+
+}  // namespace
 
 void UIAdCard::Awake() {
     AdServices::SetCardPresenter(this);
 }
 
 void UIAdCard::OnDestroy() {
+    ReleaseBannerStrip();
     if (AdServices::CardPresenter() == this) AdServices::SetCardPresenter(nullptr);
 }
 
@@ -34,7 +61,70 @@ void UIAdCard::ShowCard(const AdCard& card, std::function<void()> onCloseTapped)
     _Card = card;
     _OnCloseTapped = std::move(onCloseTapped);
     _ShownSeconds = 0;
+    const BrandLook look = LookOf(card.brand);
+    if (Image* panel = _Panel.Get()) panel->SetBorder(look.edge, 8);
+    if (Text* headline = _Headline.Get()) headline->SetTextKey(look.headlineKey);
+    if (Text* body = _Body.Get()) body->SetTextKey(look.bodyKey);
+    if (GameObject* invitation = _Invitation.Get()) invitation->SetActive(card.brand == HouseAdBrand::Garage);
     if (GameObject* root = _Root.Get()) root->SetActive(true);
+}
+
+void UIAdCard::ShowView(AdFormat format, HouseAdBrand brand, const AdViewPlacement& placement) {
+    const bool isBanner = format == AdFormat::Banner;
+    RectTransform* view = (isBanner ? _Banner : _MRec).Get();
+    if (!view) return;
+    (isBanner ? _BannerBrand : _MRecBrand) = brand;
+    const bool isTop = placement.position == AdViewPlacement::Position::TopCentre;
+    view->SetAnchors({0.5f, isTop ? 1.0f : 0.0f}, {0.5f, isTop ? 1.0f : 0.0f});
+    view->SetPivot({0.5f, isTop ? 1.0f : 0.0f});
+    // The views keep clear of the device's own insets (not of the strip a banner reserves).
+    const EdgeInsets device = _ReservedStrip ? _DeviceInsets : Canvas::SafeAreaInsets();
+    const float scale = ScaleFactor();
+    view->SetAnchoredPosition({0, isTop ? -device.top / scale : device.bottom / scale});
+    const glm::vec4& back = placement.background;
+    if (Image* background = view->GetComponent<Image>())
+        background->SetColor(Color(back.r, back.g, back.b, back.a));
+    const BrandLook look = LookOf(brand);
+    if (Image* creative = (isBanner ? _BannerCreative : _MRecCreative).Get()) {
+        creative->SetColor(look.edge);
+        if (Transform* headline = creative->GetTransform()->Find("Headline"))
+            if (Text* text = headline->GetGameObject()->GetComponent<Text>())
+                text->SetTextKey(look.headlineKey);
+    }
+    view->GetGameObject()->SetActive(true);
+    if (isBanner) ReserveBannerStrip(view->SizeDelta().y * scale, isTop);
+}
+
+float UIAdCard::ScaleFactor() const {
+    const Canvas* canvas = GetComponent<Canvas>();
+    return canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+}
+
+void UIAdCard::ReserveBannerStrip(float pixels, bool isTop) {
+    if (!_ReservedStrip) _DeviceInsets = Canvas::SafeAreaInsets();
+    _ReservedStrip = true;
+    EdgeInsets insets = _DeviceInsets;
+    (isTop ? insets.top : insets.bottom) += pixels;
+    Canvas::SetSafeAreaInsets(insets);
+}
+
+void UIAdCard::ReleaseBannerStrip() {
+    if (!_ReservedStrip) return;
+    _ReservedStrip = false;
+    Canvas::SetSafeAreaInsets(_DeviceInsets);
+}
+
+void UIAdCard::HideView(AdFormat format, HouseAdBrand brand) {
+    std::optional<HouseAdBrand>& shown = format == AdFormat::Banner ? _BannerBrand : _MRecBrand;
+    if (shown != brand) return;
+    shown.reset();
+    if (RectTransform* view = (format == AdFormat::Banner ? _Banner : _MRec).Get())
+        view->GetGameObject()->SetActive(false);
+    if (format == AdFormat::Banner) ReleaseBannerStrip();
+}
+
+std::optional<HouseAdBrand> UIAdCard::ShownView(AdFormat format) const {
+    return format == AdFormat::Banner ? _BannerBrand : _MRecBrand;
 }
 
 std::string UIAdCard::CountdownText(const AdCard& card, const AdCardProgress& progress) {

@@ -1,13 +1,17 @@
 #pragma once
-// UIAdCard: draws the house network's full-screen card — a car driving to and fro past the
-// parking bays, the headline, a countdown with its bar, and a close control that appears once
-// the card may close. It is the AdServices card presenter while it exists.
+// UIAdCard: draws the house networks' advertisements. The full-screen card shows a car driving
+// to and fro past the parking bays, the brand's headline, a countdown with its bar, and a close
+// control that appears once the card may close; the Partner brand (the second network's
+// stand-in) wears its own colours and headline. The banner and the medium rectangle sit where
+// their view was placed, over the game. It is the AdServices card presenter while it exists.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/services/AdCardPresenter.h"
+#include "engine/ui/Canvas.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace mm {
@@ -25,6 +29,16 @@ public:
         Image* bar = nullptr;  // filled as the countdown runs
         GameObject* closeButton = nullptr;
         RectTransform* car = nullptr;  // drives along its lane
+        Image* panel = nullptr;        // its border wears the brand's colour
+        Text* headline = nullptr;
+        Text* body = nullptr;
+        GameObject* invitation = nullptr;  // the Garage brand's line on where to play
+        // The views: each spans its slot with the view's background (an Image) and holds the
+        // advertisement itself, a panel in the brand's colour with a Text child "Headline".
+        RectTransform* banner = nullptr;
+        Image* bannerCreative = nullptr;
+        RectTransform* mrec = nullptr;
+        Image* mrecCreative = nullptr;
     };
     // How far the car drives to each side of its start, in canvas units.
     static constexpr float kCarSwing = 180;
@@ -38,6 +52,10 @@ public:
     void ShowCard(const AdCard& card, std::function<void()> onCloseTapped) override;
     void UpdateCard(const AdCardProgress& progress) override;
     void HideCard() override;
+    void ShowView(AdFormat format, HouseAdBrand brand, const AdViewPlacement& placement) override;
+    void HideView(AdFormat format, HouseAdBrand brand) override;
+    // The brand whose view of `format` is on screen, if any.
+    std::optional<HouseAdBrand> ShownView(AdFormat format) const;
     // The close control's action.
     void TapClose();
 
@@ -45,11 +63,26 @@ public:
     static std::string CountdownText(const AdCard& card, const AdCardProgress& progress);
 
 private:
+    float ScaleFactor() const;
+    // A shown banner takes its strip off the safe area, so the game's own buttons at that edge
+    // move clear of it; hiding it gives the strip back.
+    void ReserveBannerStrip(float pixels, bool isTop);
+    void ReleaseBannerStrip();
+
     Ref<GameObject> _Root;
     Ref<Text> _Countdown;
     Ref<Image> _Bar;
     Ref<GameObject> _CloseButton;
     Ref<RectTransform> _Car;
+    Ref<Image> _Panel;
+    Ref<Text> _Headline;
+    Ref<Text> _Body;
+    Ref<GameObject> _Invitation;
+    Ref<RectTransform> _Banner, _MRec;
+    Ref<Image> _BannerCreative, _MRecCreative;
+    std::optional<HouseAdBrand> _BannerBrand, _MRecBrand;
+    bool _ReservedStrip = false;
+    EdgeInsets _DeviceInsets;
     float _CarStartX = 0;
     float _ShownSeconds = 0;
     AdCard _Card;

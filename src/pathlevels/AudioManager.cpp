@@ -18,7 +18,9 @@ void AudioManager::Awake() {
     if (!IsInstance()) return;
     SetIsPersistent(true);
     if (!audioSource) audioSource = GetGameObject()->AddComponent<AudioSource>();
+    rotationSound = LoadPathSound("path_rotation");
     levelComplete = LoadPathSound("path_level_complete");
+    levelFail = LoadPathSound("path_level_fail");
     Coinn = LoadPathSound("path_coin");
 }
 
@@ -29,6 +31,15 @@ void AudioManager::PlayOnce(const std::shared_ptr<AudioClip>& clip) {
 void AudioManager::PlayLevelComplete() {
     PlayOnce(levelComplete);
 }
+
+void AudioManager::PlayLevelFail() {
+    PlayOnce(levelFail);
+}
+
+void AudioManager::PlayRotationSound() {
+    if (audioSource && !audioSource->IsPlaying()) PlayOnce(rotationSound);
+}
+
 void AudioManager::CoinSOUND() {
     PlayOnce(Coinn);
 }

@@ -14,7 +14,9 @@ class AudioSource;
 class AudioManager : public Singleton<AudioManager> {
 public:
     AudioSource* audioSource = nullptr;
+    std::shared_ptr<AudioClip> rotationSound;
     std::shared_ptr<AudioClip> levelComplete;
+    std::shared_ptr<AudioClip> levelFail;
     std::shared_ptr<AudioClip> Coinn;
 
     // Loads the clips from the build's sounds folder and makes the source.
@@ -22,6 +24,10 @@ public:
     bool WantsUpdate() const override { return false; }
 
     void PlayLevelComplete();
+    // A crash: the car goes back to its start.
+    void PlayLevelFail();
+    // The cars set off; not over a sound still playing.
+    void PlayRotationSound();
     void CoinSOUND();
 
 private:

@@ -147,6 +147,8 @@ void PathCar::UpdateLine1() {
 
 void PathCar::movecar1() {
     _DriveClock = Time::TimeSinceStart();
+    if (i < static_cast<int>(carpos.size()))
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayRotationSound();
     DriveToNextPoint();
 }
 
@@ -234,6 +236,7 @@ void PathCar::OnCollisionEnter(const Collision& collision) {
         Throw(own, kOwnBlastForce, kOwnBlastCentre, kOwnBlastRadius);
         if (isCar) Throw(collision.rigidBody, kOtherBlastForce, kOtherBlastCentre, kOtherBlastRadius);
         StopLevelAnimations();
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayLevelFail();
         Invoke([this] { AfterBlast(); }, isCar ? kCrashDelay : _Slot.obstacleDelay);
     } else if (tag == "Coin") {
         CollectCoin(other);

@@ -14,6 +14,9 @@ namespace {
 
 // Above every popup and the loading screen: the card covers the whole game while it shows.
 constexpr int kAdCardSortOrder = 2000;
+// A 320 x 50 banner and a 300 x 250 medium rectangle at two canvas units per point; the
+// banner's view spans the screen's width.
+constexpr glm::vec2 kBannerViewSize{720, 112}, kBannerSize{640, 100}, kMRecSize{600, 500};
 
 Text* MakeCardText(Transform* parent, const char* name, const char* text, int size, const Color& color,
                    glm::vec2 position, glm::vec2 box) {
@@ -37,6 +40,39 @@ RectTransform* MakeParkingLot(Transform* panel) {
     return car;
 }
 
+// A banner or medium rectangle: the view across its slot at the bottom, the advertisement in it.
+struct AdViewParts {
+    RectTransform* view;
+    Image* creative;
+};
+
+AdViewParts MakeAdView(Transform* parent, const char* name, glm::vec2 viewSize, glm::vec2 creativeSize,
+                       bool isTall) {
+    Image* view = MakePanel(parent, name, {0.5f, 0}, {0, 0}, viewSize, Color::Black().WithAlpha(0));
+    view->SetRaycastTarget(true);  // a tap on an advertisement does not reach the game below
+    Image* creative =
+        MakePanel(view->GetTransform(), "Creative", {0.5f, 0.5f}, {0, 0}, creativeSize, Theme::kSun, 14);
+    creative->SetBorder(Color::White().WithAlpha(0.85f), 4);
+    Transform* t = creative->GetTransform();
+    const float left = -creativeSize.x / 2;
+    if (isTall) {
+        MakeHudIcon(t, HudIcon::Parking, {0, 70}, 180);
+        MakeCardText(t, "Headline", "", Theme::kTitleSize, Color::White(), {0, -110},
+                     {creativeSize.x - 40, 70})
+            ->SetOutline(2, Theme::kInk.WithAlpha(0.6f));
+    } else {
+        MakeHudIcon(t, HudIcon::Parking, {left + 60, 0}, creativeSize.y - 20);
+        MakeCardText(t, "Headline", "", Theme::kBodySize, Color::White(), {40, 0},
+                     {creativeSize.x - 200, creativeSize.y - 16})
+            ->SetOutline(2, Theme::kInk.WithAlpha(0.6f));
+    }
+    Image* tag = MakePanel(t, "Tag", {0, 1}, {34, -16}, {60, 26}, Theme::kInk.WithAlpha(0.6f), 8);
+    MakeCardText(tag->GetTransform(), "Label", "", 18, Color::White(), {0, 0}, {56, 24})
+        ->SetTextKey("Text_label_ad");
+    view->GetGameObject()->SetActive(false);
+    return {view->GetComponent<RectTransform>(), creative};
+}
+
 void BuildAdCard(Transform* parent) {
     Canvas* canvas = MakeCanvas("Ad Card", kAdCardSortOrder, parent);
     Transform* t = canvas->GetGameObject()->GetTransform();
@@ -45,6 +81,13 @@ void BuildAdCard(Transform* parent) {
     RectTransform* root = MakeStretched(t, "Root");
     Image* shade = MakeShade(root->GetTransform(), "Shade");
     shade->SetColor(Theme::kNight.WithAlpha(0.92f));
+    // The views sit below the card: a full-screen card covers them. They place themselves
+    // inside the device's safe area (the banner's own strip is taken off it while it shows).
+    RectTransform* views = MakeStretched(t, "Ad Views");
+    AdViewParts banner = MakeAdView(views->GetTransform(), "Banner", kBannerViewSize, kBannerSize, false);
+    AdViewParts mrec = MakeAdView(views->GetTransform(), "MRec", kMRecSize, kMRecSize, true);
+    root->GetTransform()->SetAsLastSibling();
+
     Image* card =
         MakePanel(root->GetTransform(), "Panel", {0.5f, 0.5f}, {0, 0}, {620, 920}, Theme::kPanel, 36);
     card->SetBorder(Theme::kSun, 8);
@@ -54,13 +97,14 @@ void BuildAdCard(Transform* parent) {
     Image* tag = MakePanel(panel, "Tag", {0, 1}, {80, -44}, {110, 44}, Theme::kSky, 22);
     MakeCardText(tag->GetTransform(), "Label", "", Theme::kSmallSize, Color::White(), {0, 0}, {100, 40})
         ->SetTextKey("Text_label_ad");
-    MakeCardText(panel, "Headline", "", 56, Theme::kInk, {0, 330}, {540, 90})
-        ->SetTextKey("Text_title_ad_parking");
-    MakeCardText(panel, "Body", "", Theme::kBodySize, Theme::kInk, {0, 250}, {540, 80})
-        ->SetTextKey("Text_description_ad_parking");
+    Text* headline = MakeCardText(panel, "Headline", "", 56, Theme::kInk, {0, 330}, {540, 90});
+    headline->SetTextKey("Text_title_ad_parking");
+    Text* body = MakeCardText(panel, "Body", "", Theme::kBodySize, Theme::kInk, {0, 250}, {540, 80});
+    body->SetTextKey("Text_description_ad_parking");
     RectTransform* car = MakeParkingLot(panel);
-    MakeCardText(panel, "Invitation", "", Theme::kBodySize, Theme::kSky, {0, -150}, {540, 60})
-        ->SetTextKey("Text_description_ad_invitation");
+    Text* invitation =
+        MakeCardText(panel, "Invitation", "", Theme::kBodySize, Theme::kSky, {0, -150}, {540, 60});
+    invitation->SetTextKey("Text_description_ad_invitation");
 
     Text* countdown =
         MakeCardText(panel, "Countdown", "", Theme::kTitleSize, Theme::kInk, {0, -260}, {540, 70});
@@ -77,6 +121,14 @@ void BuildAdCard(Transform* parent) {
     parts.bar = bar;
     parts.closeButton = close->GetGameObject();
     parts.car = car;
+    parts.panel = card;
+    parts.headline = headline;
+    parts.body = body;
+    parts.invitation = invitation->GetGameObject();
+    parts.banner = banner.view;
+    parts.bannerCreative = banner.creative;
+    parts.mrec = mrec.view;
+    parts.mrecCreative = mrec.creative;
     view->SetParts(parts);
     parts.root->SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "src/ads/AdsController.h"
 #include "src/data/PlayerData.h"
 #include "src/features/wheel/WheelLuckyManager.h"
@@ -123,6 +124,7 @@ TEST(AdsScenarioTest, WithoutAdsTheSpinButtonGrantsNothing) {
     const int spins = TapSpin(game);
     game.StepSeconds(1);
     EXPECT_FALSE(IsCardShown());
+    EXPECT_FALSE(World::Find("Banner")) << "no banner fills";
     EXPECT_EQ(PlayerData::_LastNumberTurnSpin, spins);
     EXPECT_FALSE(WheelLuckyManager::Instance()->IsBusy);
     EXPECT_TRUE(game.Log().Contains("[Ad Manager] RefreshRewardVideo!"));
@@ -153,6 +155,54 @@ TEST(AdsScenarioTest, ReturningToTheGameShowsTheAppOpenCard) {
     TapCardClose(game);
     EXPECT_FALSE(IsCardShown());
     EXPECT_FALSE(booted.ads->isShowingAd);
+}
+
+// Saves the frame where MM_SHOT_DIR asks for it (screenshots for a reader), else in the test's
+// temporary folder.
+void SaveFrame(GameHarness& game, const std::string& name) {
+    std::optional<Bitmap> frame = game.Capture();
+    if (!frame) return;
+    const char* folder = std::getenv("MM_SHOT_DIR");
+    EXPECT_TRUE(frame->SavePng((folder ? std::string(folder) + "/" : ::testing::TempDir()) + name));
+}
+
+TEST(AdsScenarioTest, TheBannerShowsBelowTheMergeGameWhoseButtonsMoveClearOfIt) {
+    Booted booted = BootWithAds(AdNetworkChoice::House, true);
+    GameHarness& game = *booted.game;
+    ASSERT_TRUE(game.StepUntil([] { return World::Find("Banner") != nullptr; }, 10));
+    game.StepFrames(2);
+    // Screen pixels, y down (the canvas matches the 720 x 1280 screen); a rect's position is
+    // that of its pivot.
+    auto edgesOf = [](GameObject* object) {
+        RectTransform* rect = object->GetComponent<RectTransform>();
+        const float pivot = rect->Pivot().y, y = rect->ScreenPosition().y, height = rect->Size().y;
+        return std::pair<float, float>{y - (1 - pivot) * height, y + pivot * height};
+    };
+    const auto [bannerTop, bannerBottom] = edgesOf(World::Find("Banner"));
+    EXPECT_NEAR(bannerBottom, 1280, 1) << "at the bottom of the screen";
+    for (const char* name : {"Shop", "SpeedUp"}) {
+        GameObject* button = World::Find(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_LE(edgesOf(button).second, bannerTop + 0.5f) << name << " stays above the banner";
+    }
+    SaveFrame(game, "merge_banner.png");
+}
+
+TEST(AdsScenarioTest, TheSecondNetworksCardShowsForARewardWhenItHasOneLoaded) {
+    Booted booted = BootWithAds(AdNetworkChoice::House, true);
+    GameHarness& game = *booted.game;
+    ASSERT_TRUE(game.StepUntil([&] { return booted.ads->IsRewardVideoAvailable; }));
+    const int spins = TapSpin(game);
+    game.StepSeconds(1.5f);
+    ASSERT_TRUE(IsCardShown());
+    Transform* headline = CardRoot()->GetTransform()->Find("Panel/Headline");
+    ASSERT_TRUE(headline);
+    EXPECT_EQ(headline->GetGameObject()->GetComponent<Text>()->TextKey(), "Text_title_ad_partner");
+    SaveFrame(game, "second_network_card.png");
+    game.StepSeconds(kRewardSeconds);
+    EXPECT_EQ(PlayerData::_LastNumberTurnSpin, spins - 1) << "the spin is granted when the reward is earned";
+    TapCardClose(game);
+    EXPECT_FALSE(IsCardShown());
 }
 
 }  // namespace

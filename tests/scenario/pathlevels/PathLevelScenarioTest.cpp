@@ -3,7 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/services/AdServices.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/data/PlayerData.h"
 #include "src/pathlevels/IngameUi.h"
@@ -289,6 +291,67 @@ TEST_F(PathLevelScenarioTest, ACarPressedAgainFacesItsStartHeading) {
     EXPECT_LT(HeadingError(car), 0.5f);
     EXPECT_TRUE(IsAtStart(car, level.cars[0]));
     game.Release();
+}
+
+}  // namespace
+
+namespace {
+
+// Saves the frame where MM_SHOT_DIR asks for it (screenshots for a reader), else in the test's
+// temporary folder.
+void SaveFrame(GameHarness& game, const std::string& name) {
+    std::optional<Bitmap> frame = game.Capture();
+    if (!frame) return;
+    const char* folder = std::getenv("MM_SHOT_DIR");
+    EXPECT_TRUE(frame->SavePng((folder ? std::string(folder) + "/" : ::testing::TempDir()) + name));
+}
+
+// Top and bottom edge of an interface object in window pixels (y down).
+std::pair<float, float> EdgesOf(const std::string& name) {
+    GameObject* object = World::Find(name);
+    EXPECT_TRUE(object) << name;
+    if (!object) return {0, 0};
+    RectTransform* rect = object->GetComponent<RectTransform>();
+    const float pivot = rect->Pivot().y, y = rect->ScreenPosition().y, height = rect->Size().y;
+    return {y - (1 - pivot) * height, y + pivot * height};
+}
+
+TEST(PathLevelAdsTest, TheLevelCompleteScreenShowsTheMediumRectangleBelowItsButtons) {
+    HarnessOptions options;
+    options.adNetwork = AdNetworkChoice::House;
+    options.isVideoNone = false;
+    GameHarness game(options);
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+    PlayerData::Level = 5;  // the medium rectangle is for players from level 4 on
+    PlayerPrefs::SetInt("LEVEL - ", 2);
+    PlayerPrefs::SetInt("once", 1);
+    ASSERT_TRUE(OpenPathLevelFromBoard(game));
+    game.StepSeconds(3);  // every advertisement has loaded
+    PathLevelData level = PathLevelFile(3);
+    for (const std::vector<PathCell>& route : level.routes) {
+        DrawRoute(game, level, route);
+        game.Release();
+    }
+    // The car with the shorter way parks first: wholly inside its bay while the other drives on.
+    size_t first = level.routes[0].size() <= level.routes[1].size() ? 0 : 1;
+    PathCar* early = CarOfSlot(level.cars[first].slot);
+    ASSERT_TRUE(game.StepUntil([&] { return early->i == static_cast<int>(early->carpos.size()); }, 10));
+    SaveFrame(game, "parked_car_in_bay.png");
+
+    auto* manager = game.Find<_YARD_TRAINER::_GameManager>();
+    ASSERT_TRUE(game.StepUntil([&] { return manager->stop; }, 10));
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(World::Find("MRec")) << "the medium rectangle shows";
+    EXPECT_FALSE(World::Find("Banner")) << "never together with the banner";
+    EXPECT_LE(EdgesOf("Home").second, EdgesOf("MRec").first) << "the panel's buttons stay above it";
+    SaveFrame(game, "level_complete_mrec.png");
+
+    game.Tap(ButtonPixel("Next"));
+    ASSERT_TRUE(game.StepUntil([&] { return game.ActiveSceneName() == "Path-Level-4"; }));
+    game.StepFrames(2);
+    EXPECT_FALSE(World::Find("MRec"));
+    ASSERT_TRUE(World::Find("Banner")) << "the banner takes its place again";
+    EXPECT_LE(EdgesOf("Retry").second, EdgesOf("Banner").first) << "the level's buttons move clear of it";
 }
 
 }  // namespace

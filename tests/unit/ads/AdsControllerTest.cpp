@@ -17,7 +17,10 @@
 #include "tests/unit/ads/AdsFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
+#include <thread>
 
 namespace mm {
 namespace {
@@ -45,6 +48,15 @@ public:
     void TapClose() {
         if (std::function<void()> close = _Close) close();
     }
+    void ShowView(AdFormat format, HouseAdBrand brand, const AdViewPlacement&) override {
+        Views[static_cast<size_t>(format)] = brand;
+    }
+    void HideView(AdFormat format, HouseAdBrand brand) override {
+        if (Views[static_cast<size_t>(format)] == brand) Views[static_cast<size_t>(format)].reset();
+    }
+    std::optional<HouseAdBrand> ViewOf(AdFormat format) const { return Views[static_cast<size_t>(format)]; }
+
+    std::array<std::optional<HouseAdBrand>, kAdFormatCount> Views;
 
 private:
     std::function<void()> _Close;
@@ -66,6 +78,26 @@ public:
 
 private:
     std::vector<std::pair<AdFormat, double>> _Loads;
+};
+
+// A network that answers every load at once from a thread of its own, as an SDK may, and notes
+// the thread of each call it gets.
+class ThreadedNetwork : public NullAdNetwork {
+public:
+    void SetListener(AdNetworkListener* listener) override { _Listener = listener; }
+    void Load(AdFormat format, std::string_view adUnitId) override {
+        Calls.push_back(std::this_thread::get_id());
+        std::thread sdk([this, format, unit = std::string(adUnitId)] {
+            if (_Listener) _Listener->OnAdLoaded(format, {"threaded", unit, "r1"});
+        });
+        sdk.join();
+    }
+    void Hide(AdFormat, std::string_view) override { Calls.push_back(std::this_thread::get_id()); }
+
+    std::vector<std::thread::id> Calls;
+
+private:
+    AdNetworkListener* _Listener = nullptr;
 };
 
 struct ShowOutcome {
@@ -382,7 +414,8 @@ TEST_F(AdsControllerTest, AppOpenShowsOnReturnOnlyWhenReadyAndNoOtherAdIsOnScree
         EXPECT_FALSE(ads->isShowingAd);
         EXPECT_EQ(AdsController::_totalAdsCount, 0);
         Wait(kLoadSeconds + 0.1f);
-        EXPECT_TRUE(Mediation->IsReady(AdFormat::AppOpen)) << "loaded again after closing";
+        EXPECT_TRUE(Mediation->IsReady(AdFormat::AppOpen, ads->AppOpenAdUnitId))
+            << "loaded again after closing";
     }
 }
 
@@ -429,6 +462,59 @@ TEST_F(AdsControllerTest, ACopyGivesWayAndTheLastControllerUnhooksItsCallers) {
     Frames(1);
     EXPECT_FALSE(FireEventManager::IsVideoCountMeet);
     EXPECT_FALSE(RateGameScript::RateMyGame);
+}
+
+TEST_F(AdsControllerTest, EventsFromAnotherThreadReachTheControllerOnTheMainThreadAtTheNextFrame) {
+    auto mediation = std::make_unique<ThreadedNetwork>();
+    ThreadedNetwork* sdk = mediation.get();
+    AdServices::Install(std::move(mediation), nullptr);
+    AdsController* ads = GameObject::Create("Ads Manager")->AddComponent<AdsController>();
+    // The medium rectangle answered "loaded" from its thread during the controller's start.
+    EXPECT_FALSE(ads->isMRecAdLoaded) << "nothing runs on the SDK's thread";
+    Frames(1);
+    EXPECT_TRUE(ads->isMRecAdLoaded);
+    EXPECT_TRUE(ads->isMaxBannerLoaded);
+    ASSERT_FALSE(sdk->Calls.empty());
+    for (std::thread::id caller : sdk->Calls) EXPECT_EQ(caller, std::this_thread::get_id());
+}
+
+TEST_F(AdsControllerTest, TheBannerAndTheMediumRectangleShareTheBottomOfTheScreen) {
+    AdsController* ads = Start(true, false);
+    ASSERT_TRUE(ads->isMaxBannerLoaded);
+    ASSERT_TRUE(ads->isMRecAdLoaded);
+    EXPECT_EQ(CountRequests(Mediation, "view banner house-banner"), 1);
+    EXPECT_EQ(CountRequests(Mediation, "view mrec house-mrec"), 1);
+
+    const struct {
+        int level;
+        bool isMRec;  // the medium rectangle shows instead of the banner
+    } cases[] = {{3, false}, {4, true}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.level);
+        PlayerData::Level = c.level;
+        ads->ShowMRecAds();
+        EXPECT_EQ(Presenter.ViewOf(AdFormat::MRec).has_value(), c.isMRec);
+        EXPECT_EQ(Presenter.ViewOf(AdFormat::Banner).has_value(), !c.isMRec);
+        ads->HideMRecAds();
+        EXPECT_FALSE(Presenter.ViewOf(AdFormat::MRec));
+        EXPECT_EQ(Presenter.ViewOf(AdFormat::Banner), HouseAdBrand::Garage) << "the banner comes back";
+        ads->HideBanner();
+        EXPECT_FALSE(Presenter.ViewOf(AdFormat::Banner));
+    }
+}
+
+TEST_F(AdsControllerTest, TheSecondNetworksBannerLoadsOnceItsViewExistsAndShowsWhenTheTutorialAllows) {
+    for (bool isTutorialDone : {false, true}) {
+        SCOPED_TRACE(isTutorialDone);
+        Fresh();
+        PlayerData::Load();
+        PlayerData::SaveTutorial(AdsController::kBannerTutorialStep, isTutorialDone);
+        AdsController* ads = Start(false, true);
+        EXPECT_EQ(CountRequests(Network, "view banner network-banner"), 1);
+        EXPECT_TRUE(ads->IsBannerAvailable);
+        Frames(1);  // shown at the end of the frame it loaded in
+        EXPECT_EQ(Presenter.ViewOf(AdFormat::Banner).has_value(), isTutorialDone);
+    }
 }
 
 }  // namespace
