@@ -97,10 +97,10 @@ TEST(MergeFeaturesTest, ARestTipAfterTheSpeedUpPopupLeadsIntoAnInterstitial) {
     GameHarness game(Rendered(AdNetworkChoice::House));
     ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
     PlayerData::Level = 16;  // rest tips come from this level on, about one close in five
-    const glm::vec2 speedUpButton = World::Find("SpeedUp")->GetComponent<RectTransform>()->ScreenPosition();
     bool isTipShown = false;
     for (int close = 0; close < 40 && !isTipShown; ++close) {
-        game.Tap(speedUpButton);
+        // Looked up each time: the HUD's bottom row moves up once a banner shows below it.
+        game.Tap(World::Find("SpeedUp")->GetComponent<RectTransform>()->ScreenPosition());
         game.StepSeconds(0.3f);
         game.Tap(PixelOfNamed("Speed Up Popup", "Close"));
         isTipShown = game.StepUntil(IsMessageBoxShown, 0.7f);
