@@ -1,6 +1,11 @@
 #include "app/AppOptions.h"
 
+#include "app/Script.h"
+
 #include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace mm {
 
@@ -14,14 +19,22 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& m
         ->check(CLI::IsMember({"none", "offscreen", "window"}));
     cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random generator");
-    cli.add_option("--data-dir", options.dataDir, "Folder for the player's saved data");
+    cli.add_option("--data-dir", options.dataDir, "Folder for the player's saved data")
+        ->check([](const std::string& folder) { return folder.empty() ? "the folder name is empty" : ""; });
     cli.add_option("--assets-dir", options.assetsDir, "Folder holding the game's assets");
     cli.add_option("--fixed-dt", options.fixedDt, "Seconds per frame (default: real time; headless: 1/60)")
-        ->check(CLI::Range(0.0001f, 1.0f));
+        ->check(CLI::Range(0.0001f, 1.0f))
+        ->check([](const std::string& text) {
+            // NaN passes every comparison of a range.
+            return std::isfinite(std::strtod(text.c_str(), nullptr)) ? "" : "a frame time must be a number";
+        });
     cli.add_option("--script", options.scriptPath, "Play a script of pointer actions (see README)")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", options.screenshotPath, "Write the last frame to this PNG");
-    cli.add_option("--clock-offset", options.clockOffsetSeconds, "Shift the UTC clock by this many seconds");
+    // Beyond a century the clock would leave the dates the game writes (and the clock's own range).
+    cli.add_option("--clock-offset", options.clockOffsetSeconds, "Shift the UTC clock by this many seconds")
+        ->check(CLI::Range(-static_cast<int64_t>(ScriptLimits::kMaxClockSeconds),
+                           static_cast<int64_t>(ScriptLimits::kMaxClockSeconds)));
     cli.add_option("--safe-area-top", options.safeAreaTop, "Simulated notch height in pixels")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--safe-area-bottom", options.safeAreaBottom, "Simulated bottom inset in pixels")

@@ -29,7 +29,7 @@ struct AppOptions {
 };
 
 // Parses the command line; on error or --help returns nullopt and fills `message`
-// (and `exitCode`: 0 for --help, 2 for a bad argument).
+// (and `exitCode`: 0 for --help, non-zero for a bad argument).
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& message, int& exitCode);
 
 }  // namespace mm

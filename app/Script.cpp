@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -34,7 +35,47 @@ const std::map<std::string, Shape>& Shapes() {
 bool ParseNumber(const std::string& word, float& out) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// The range each number of a command may take; refused outside it before anything runs.
+struct Range {
+    double min, max;
+    bool isWhole;
+};
+
+Range RangeOf(ScriptCommand::Kind kind, size_t index) {
+    using K = ScriptCommand::Kind;
+    constexpr Range position{-ScriptLimits::kMaxPixels, ScriptLimits::kMaxPixels, false};
+    switch (kind) {
+        case K::Frames:
+            return {0, ScriptLimits::kMaxFrames, true};
+        case K::Wait:
+            return {0, ScriptLimits::kMaxSeconds, false};
+        case K::Drag:
+            return index == 4 ? Range{0, ScriptLimits::kMaxDragSeconds, false} : position;
+        case K::Clock:
+            return {-ScriptLimits::kMaxClockSeconds, ScriptLimits::kMaxClockSeconds, false};
+        case K::Coins:
+            return index == 0 ? Range{0, 1e6, false} : Range{0, ScriptLimits::kMaxUnit, true};
+        case K::Box:
+            return {1, ScriptLimits::kMaxCarLevel, true};
+        default:
+            return position;
+    }
+}
+
+std::string CheckRanges(const ScriptCommand& command, const std::string& verb) {
+    for (size_t i = 0; i < command.numbers.size(); ++i) {
+        const double value = command.numbers[i];
+        const Range range = RangeOf(command.kind, i);
+        if (value < range.min || value > range.max)
+            return fmt::format("\"{}\" takes {} from {} to {}, not {}", verb,
+                               range.isWhole ? "a whole number" : "a number", range.min, range.max, value);
+        if (range.isWhole && value != std::floor(value))
+            return fmt::format("\"{}\" takes a whole number, not {}", verb, value);
+    }
+    return {};
 }
 
 }  // namespace
@@ -77,6 +118,10 @@ ScriptParseResult ParseScript(const std::string& source) {
         }
         if ((verb == "frames" || verb == "wait") && command.numbers[0] < 0) {
             result.error = fmt::format("line {}: \"{}\" needs a positive amount", number, verb);
+            return result;
+        }
+        if (std::string problem = CheckRanges(command, verb); !problem.empty()) {
+            result.error = fmt::format("line {}: {}", number, problem);
             return result;
         }
         result.commands.push_back(std::move(command));

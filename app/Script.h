@@ -24,6 +24,18 @@
 
 namespace mm {
 
+// The largest amounts a script may ask for: far beyond any test, yet every frame count fits an int
+// and every moved clock stays a date the game can write.
+struct ScriptLimits {
+    static constexpr double kMaxFrames = 10'000'000;
+    static constexpr double kMaxSeconds = 86'400;
+    static constexpr double kMaxDragSeconds = 60;
+    static constexpr double kMaxPixels = 100'000;
+    static constexpr double kMaxClockSeconds = 3'155'760'000;  // 100 years
+    static constexpr double kMaxUnit = 100;
+    static constexpr double kMaxCarLevel = 1000;
+};
+
 struct ScriptCommand {
     enum class Kind {
         Frames,

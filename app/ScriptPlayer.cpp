@@ -15,7 +15,7 @@ std::vector<ScriptPlayer::Action>& ScriptPlayer::Slot() {
         _Frames.emplace_back();
         _IsSlotOpen = true;
     }
-    return _Frames.back();
+    return _Frames.back().actions;
 }
 
 void ScriptPlayer::Compile(const ScriptCommand& command) {
@@ -30,13 +30,16 @@ void ScriptPlayer::Compile(const ScriptCommand& command) {
         _IsSlotOpen = false;
     };
     // Instant actions waiting in an open slot run before the first of these frames.
-    auto emptyFrames = [this](int count) {
-        for (int i = _IsSlotOpen ? 1 : 0; i < count; ++i) _Frames.emplace_back();
+    auto emptyFrames = [this](int64_t count) {
+        if (count > 0) {
+            if (!_IsSlotOpen) _Frames.emplace_back();
+            _Frames.back().idleAfter += count - 1;
+        }
         _IsSlotOpen = false;
     };
     switch (command.kind) {
         case K::Frames:
-            emptyFrames(static_cast<int>(n[0]));
+            emptyFrames(static_cast<int64_t>(n[0]));
             break;
         case K::Wait:
             emptyFrames(framesFor(n[0]));
@@ -93,8 +96,13 @@ void ScriptPlayer::Compile(const ScriptCommand& command) {
 
 void ScriptPlayer::BeforeFrame() {
     if (IsFinished()) return;
-    for (Action& action : _Frames[_NextFrame]) action();
-    ++_NextFrame;
+    if (_IdleLeft > 0) {
+        --_IdleLeft;
+        return;
+    }
+    Frame& frame = _Frames[_NextFrame++];
+    for (Action& action : frame.actions) action();
+    _IdleLeft = frame.idleAfter;
 }
 
 }  // namespace mm

@@ -30,7 +30,7 @@ public:
     ScriptPlayer(const std::vector<ScriptCommand>& commands, float frameTime, ScriptActions actions);
 
     void BeforeFrame();
-    bool IsFinished() const { return _NextFrame >= _Frames.size(); }
+    bool IsFinished() const { return _NextFrame >= _Frames.size() && _IdleLeft == 0; }
 
 private:
     using Action = std::function<void()>;
@@ -41,9 +41,15 @@ private:
     float _FrameTime;
     ScriptActions _Actions;
     glm::vec2 _Pointer{0, 0};
-    // Actions grouped by the frame before which they run.
-    std::vector<std::vector<Action>> _Frames;
+    // Actions grouped by the frame before which they run, each followed by frames with nothing to
+    // do (counted, not stored: a long wait costs no memory).
+    struct Frame {
+        std::vector<Action> actions;
+        int64_t idleAfter = 0;
+    };
+    std::vector<Frame> _Frames;
     size_t _NextFrame = 0;
+    int64_t _IdleLeft = 0;
     bool _IsSlotOpen = false;
 };
 

@@ -1,3 +1,4 @@
+#include "app/AppOptions.h"
 #include "app/ScriptPlayer.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,15 @@ TEST(ScriptTest, BadScriptsNameTheLine) {
         {"\n\nscreenshot", "line 3: wrong arguments for \"screenshot\""},
         {"wait -1", "line 1: \"wait\" needs a positive amount"},
         {"drag 1 2 3", "line 1: wrong arguments for \"drag\""},
+        // Amounts that would exhaust memory, wrap or never end are refused, not played.
+        {"frames 2e9", "line 1: \"frames\" takes a whole number from 0 to 10000000, not 2000000000"},
+        {"frames 2.5", "line 1: \"frames\" takes a whole number, not 2.5"},
+        {"wait 1e7", "line 1: \"wait\" takes a number from 0 to 86400, not 10000000"},
+        {"drag 0 0 10 10 1e9", "line 1: \"drag\" takes a number from 0 to 60, not 1000000000"},
+        {"clock 1e10", "line 1: \"clock\" takes a number from -3155760000 to 3155760000, not 10000000000"},
+        {"tap nan 20", "line 1: \"nan\" is not a number"},
+        {"press inf 1", "line 1: \"inf\" is not a number"},
+        {"box 0", "line 1: \"box\" takes a whole number from 1 to 1000, not 0"},
     };
     for (const Case& c : cases) {
         ScriptParseResult r = ParseScript(c.source);
@@ -65,6 +75,50 @@ TEST(ScriptTest, ActionsLandOnTheRightFrames) {
         "", "down(0,0)", "move(10)",    "move(20)", "move(30)", "up", "shot:a.png", "quit"};
     // wait 0.05 at 0.01 s per frame is 5 frames; the clock joins the first of them.
     EXPECT_EQ(rec.frames, expected);
+}
+
+// A long wait is counted, not stored frame by frame.
+TEST(ScriptTest, ALongWaitRunsItsFramesAndThenTheNextAction) {
+    Recorder rec;
+    rec.Play("frames 100000\ntap 1 2\nframes 3", 0.01f);
+    ASSERT_EQ(rec.frames.size(), 100005u);
+    EXPECT_EQ(rec.frames[99999], "");
+    EXPECT_EQ(rec.frames[100000], "down(1,2)");
+    EXPECT_EQ(rec.frames[100001], "up");
+}
+
+TEST(ScriptTest, BadFlagsAreRefusedBeforeTheGameStarts) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--fixed-dt", "nan"},
+        {"--fixed-dt", "0"},
+        {"--data-dir", ""},
+        {"--clock-offset", "8000000000"},
+        {"--clock-offset", "-8000000000"},
+        {"--frames", "0"},
+    };
+    for (const auto& flags : cases) {
+        std::vector<std::string> words = {"mergemotors", "--headless"};
+        words.insert(words.end(), flags.begin(), flags.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        std::string message;
+        int exitCode = 0;
+        EXPECT_FALSE(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), message, exitCode))
+            << flags[0] << " " << flags[1];
+        EXPECT_NE(exitCode, 0) << flags[0] << " " << flags[1];
+        EXPECT_NE(message.find(flags[0]), std::string::npos) << message;
+    }
+    std::vector<std::string> good = {"mergemotors", "--headless", "--clock-offset",
+                                     "-3600",       "--fixed-dt", "0.02"};
+    std::vector<char*> argv;
+    for (std::string& word : good) argv.push_back(word.data());
+    std::string message;
+    int exitCode = 0;
+    std::optional<AppOptions> options =
+        ParseCommandLine(static_cast<int>(argv.size()), argv.data(), message, exitCode);
+    ASSERT_TRUE(options) << message;
+    EXPECT_EQ(options->clockOffsetSeconds, -3600);
+    EXPECT_FLOAT_EQ(options->fixedDt, 0.02f);
 }
 
 }  // namespace
