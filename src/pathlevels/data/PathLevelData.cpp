@@ -79,6 +79,16 @@ void CheckCellsApart(const PathLevelData& level) {
         take(level.obstacles[i], fmt::format("obstacles[{}]", i));
 }
 
+// One coin per cell: repeated coins would only pile up (thousands of them stall the level).
+void CheckCoinsApart(const PathLevelData& level) {
+    for (size_t i = 0; i < level.coins.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (level.coins[j] == level.coins[i])
+                FailField(fmt::format("coins[{}]", i),
+                          fmt::format("cell [{}, {}] already holds coins[{}]", level.coins[i].column,
+                                      level.coins[i].row, j));
+}
+
 PathLevelData ReadLevel(const json& root) {
     PathLevelData level;
     level.number = IntOf(FieldOf(root, "", "number"), "number", 1, 9999);
@@ -105,8 +115,13 @@ PathLevelData ReadLevel(const json& root) {
         level.cars.push_back(car);
     }
     level.obstacles = CellsOf(FieldOf(root, "", "obstacles"), "obstacles", level);
-    level.coins = CellsOf(FieldOf(root, "", "coins"), "coins", level);
+    const json& coins = FieldOf(root, "", "coins");
+    // No more coins than cells, checked before any is read.
+    if (coins.is_array() && coins.size() > static_cast<size_t>(level.columns * level.rows))
+        FailField("coins", fmt::format("{} coins for {} cells", coins.size(), level.columns * level.rows));
+    level.coins = CellsOf(coins, "coins", level);
     CheckCellsApart(level);
+    CheckCoinsApart(level);
 
     if (auto it = root.find("routes"); it != root.end()) {
         if (!it->is_array() || it->size() != level.cars.size())

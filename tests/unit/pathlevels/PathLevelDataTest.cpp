@@ -54,6 +54,16 @@ TEST(PathLevelDataTest, BadFilesNameTheFaultyField) {
         {"text for a number", [](nlohmann::json& j) { j["rows"] = "8"; }, "rows: expected a whole number"},
         {"routes short", [](nlohmann::json& j) { j["routes"].erase(1); },
          "routes: expected one route per car"},
+        {"a coin twice",
+         [](nlohmann::json& j) {
+             j["coins"].push_back({2, 4});
+         },
+         "coins[1]: cell [2, 4] already holds coins[0]"},
+        {"more coins than cells",
+         [](nlohmann::json& j) {
+             for (int i = 0; i < 600; ++i) j["coins"].push_back({2, 4});
+         },
+         "coins: 601 coins for 40 cells"},
     };
     for (const auto& c : cases) {
         nlohmann::json file = ToJson(TwoCarLevel());
