@@ -7,9 +7,9 @@
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/common/UiFactory.h"
-#include "scenes/features/hud/HudScene.h"
 #include "scenes/features/diamonds/DiamondPopup.h"
 #include "scenes/features/equipment/EquipmentIcons.h"
+#include "scenes/features/hud/HudScene.h"
 #include "scenes/features/missions/MissionPopup.h"
 #include "scenes/features/offline/OfflinePopup.h"
 #include "scenes/features/popups/PopupScenes.h"
@@ -33,10 +33,10 @@
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/message/MessageManager.h"
 #include "src/features/missions/MissionManager.h"
-#include "src/features/speedup/SpeedUpManager.h"
-#include "src/parking/GameController.h"
 #include "src/features/shop/ShopManager.h"
 #include "src/features/shop/UIShopManager.h"
+#include "src/features/speedup/SpeedUpManager.h"
+#include "src/parking/GameController.h"
 #include "src/pool/PoolManager.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/shell/ActionEventDispatcher.h"
@@ -156,9 +156,23 @@ void BuildPopups(UIGameManager* hud, Transform* boardRoot) {
 BoardLayout BoardScreenLayout() {
     BoardLayout layout;
     layout.centre = {0, 1.6f, 0};
+    // The trash stands in the gap between the Settings and Lucky Wheel buttons, with its label.
+    layout.trashY = 5.5f;
     layout.line = {0, -3.4f, 0};
+    // The drop zone runs along the infield, its track places a row of small marks on it, so
+    // neither covers the road.
+    layout.lineWidth = 4.0f;
+    layout.lineTurnDegrees = -90;
+    layout.counterAlign = TextAlign::Left;
+    layout.counterPixelSize = 32;
+    layout.markerHeight = 0.15f;
+    layout.markerGap = 0.03f;
     layout.endLine = {2.6f, -3.4f, 0};
-    layout.waypoints = {{-2.6f, -2.6f, 0}, {2.6f, -2.6f, 0}, {2.6f, -4.2f, 0}, {-2.6f, -4.2f, 0}};
+    // Each corner with a point just before and after it: the cars' curved path through them keeps
+    // to the road, where a curve through the four corners alone swings out over the kerbs.
+    layout.waypoints = {{-2.6f, -2.6f, 0}, {-2.2f, -2.6f, 0}, {2.2f, -2.6f, 0},  {2.6f, -2.6f, 0},
+                        {2.6f, -3.0f, 0},  {2.6f, -3.8f, 0},  {2.6f, -4.2f, 0},  {2.2f, -4.2f, 0},
+                        {-2.2f, -4.2f, 0}, {-2.6f, -4.2f, 0}, {-2.6f, -3.8f, 0}, {-2.6f, -3.0f, 0}};
     layout.decorateEffect = DecorateBoardEffect;
     layout.decorateGoldBurst = DecorateGoldBurst;
     return layout;

@@ -158,9 +158,10 @@ std::shared_ptr<Mesh> BuildFinishLineMesh() {
     return b.mesh;
 }
 
-std::shared_ptr<Mesh> BuildDropZoneMesh() {
+std::shared_ptr<Mesh> BuildDropZoneMesh(float width) {
     Built b;
-    constexpr float w = 1.1f, d = 0.9f, t = 0.06f, y = 0.004f;
+    constexpr float d = 0.9f, t = 0.06f, y = 0.004f;
+    const float w = std::max(width, 0.5f);
     const Color frame = kGold, fill = Color::Hex(0x6B6440);
     b.build.Block({0, y - 0.002f, 0}, {w, 0.006f, d}, fill);
     for (float x : {-(w - t) / 2, (w - t) / 2}) b.build.Block({x, y + 0.004f, 0}, {t, 0.01f, d}, frame);

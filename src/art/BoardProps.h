@@ -22,6 +22,7 @@ std::shared_ptr<Mesh> BuildTrashCanMesh();
 // A straight piece along Z, `length` long (at least one kerb block).
 std::shared_ptr<Mesh> BuildTrackPieceMesh(float length);
 std::shared_ptr<Mesh> BuildFinishLineMesh();
-std::shared_ptr<Mesh> BuildDropZoneMesh();
+// The drop zone: a framed pad with chevrons, `width` across (the track places are laid out on it).
+std::shared_ptr<Mesh> BuildDropZoneMesh(float width = 1.1f);
 
 }  // namespace mm

@@ -122,6 +122,7 @@ Board BoardBuilder::Build(const BoardLayout& layout) {
     GameObject* start = GameObject::Create("StartPosition", boardObject->GetTransform());
     start->GetTransform()->SetPosition(layout.centre);
     manager->_TransformStartPosition = start->GetTransform();
+    manager->_TrashPositionY = layout.trashY;
     manager->_MaxRow = layout.maxRow;
     manager->_MaxColumn = layout.maxColumn;
     manager->_WidthOffset = layout.cellWidth;
@@ -139,6 +140,7 @@ Board BoardBuilder::Build(const BoardLayout& layout) {
 
     GameObject* line = GameObject::Create("Line", boardObject->GetTransform());
     line->GetTransform()->SetPosition(layout.line);
+    line->GetTransform()->SetLocalEulerAngles({0, 0, layout.lineTurnDegrees});
     manager->_TransformLine = line->GetTransform();
     manager->_WidthLine = layout.lineWidth;
     manager->_HeightLine = layout.lineHeight;
@@ -148,6 +150,8 @@ Board BoardBuilder::Build(const BoardLayout& layout) {
     manager->_SpriteBaseDeActive = "track_place_free";
     manager->_TextBaseActive =
         GameObject::Create("TextBaseActive", line->GetTransform())->AddComponent<BoardLabel>();
+    manager->_TextBaseActive->align = layout.counterAlign;
+    manager->_TextBaseActive->pixelSize = layout.counterPixelSize;
 
     GameObject* endLine = GameObject::Create("EndLine", boardObject->GetTransform());
     endLine->GetTransform()->SetPosition(layout.endLine);

@@ -3,11 +3,13 @@
 // the track with its waypoints, drop zone, markers and finish line, the earnings and experience
 // managers, and the pools of cars, boxes and effects. Pictures are art keys; the art code draws
 // them. The shell's services (event bus, pool manager, sound) come from the scene that holds it.
+#include "engine/render/TextLayout.h"
 #include "src/pool/PoolRegister.h"
 
 #include <glm/vec3.hpp>
 
 #include <functional>
+#include <optional>
 
 #include <vector>
 
@@ -32,6 +34,14 @@ struct BoardLayout {
     glm::vec3 endLine{2.2f, -3.8f, 0};
     float markerHeight = 0.25f;
     float markerGap = 0.05f;
+    // Height of the trash on the board; unset, just above the top row.
+    std::optional<float> trashY;
+    // Turns the drop zone about the view axis; its place markers stack along its own up axis,
+    // so -90 lays them out as a row running right.
+    float lineTurnDegrees = 0;
+    // The "x/y" counter follows the last marker: centred above a column, starting after a row.
+    TextAlign counterAlign = TextAlign::Center;
+    int counterPixelSize = 40;
     // A closed loop around the drop zone; new cars start at startIndexPoint.
     std::vector<glm::vec3> waypoints{
         {-2.6f, -3.0f, 0}, {2.6f, -3.0f, 0}, {2.6f, -4.6f, 0}, {-2.6f, -4.6f, 0}};

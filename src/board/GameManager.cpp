@@ -149,7 +149,9 @@ void GameManager::InstanceBase() {
 void GameManager::PlaceTrash() {
     if (!_trashNode) return;
     glm::vec3 saved = _SetPosition;
-    _trashNode->GetTransform()->SetPosition(GetPositionWithIndex(kTrashIndex.x, kTrashIndex.y));
+    glm::vec3 position = GetPositionWithIndex(kTrashIndex.x, kTrashIndex.y);
+    if (_TrashPositionY) position.y = *_TrashPositionY;
+    _trashNode->GetTransform()->SetPosition(position);
     _SetPosition = saved;
 }
 
@@ -175,10 +177,14 @@ void GameManager::LoadBase() {
 }
 
 glm::vec3 GameManager::GetPositionWithIndex(int xColumn, int yRow) {
-    float C = static_cast<float>(_Column), R = static_cast<float>(_Row);
-    _SetPosition = {_DefaultPosition.x + (_WidthOffset + _DistanceOffset) * (xColumn - (C - 1) / 2),
-                    _DefaultPosition.y - (_HeightOffset + _DistanceOffset) * (yRow - (R - 1) / 2), 0};
+    _SetPosition = CellPosition(xColumn, yRow);
     return _SetPosition;
+}
+
+glm::vec3 GameManager::CellPosition(int xColumn, int yRow) const {
+    float C = static_cast<float>(_Column), R = static_cast<float>(_Row);
+    return {_DefaultPosition.x + (_WidthOffset + _DistanceOffset) * (xColumn - (C - 1) / 2),
+            _DefaultPosition.y - (_HeightOffset + _DistanceOffset) * (yRow - (R - 1) / 2), 0};
 }
 
 int GameManager::GetIndexXWithPositionX(float x) const {

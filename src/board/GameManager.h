@@ -22,6 +22,7 @@
 #include <glm/vec3.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     const LevelData* _LevelData = nullptr;
     // The trash object; made at start when not given.
     NodeComponent* _trashNode = nullptr;
+    // Where the trash stands up the board; unset, just above the top row. A drop counts on any
+    // height above the top row, so the scene may lift it clear of the buttons around the board.
+    std::optional<float> _TrashPositionY;
     // Track: centre of the drop zone (parent of the place markers) and the finish line.
     Transform* _TransformLine = nullptr;
     Transform* _TransformEndLine = nullptr;
@@ -83,6 +87,8 @@ public:
 
     // ---- Grid ----
     glm::vec3 GetPositionWithIndex(int xColumn, int yRow);
+    // The same position without remembering it, for the board's drawing.
+    glm::vec3 CellPosition(int xColumn, int yRow) const;
     int GetIndexXWithPositionX(float x) const;
     int GetIndexYWithPositionY(float y) const;
     bool IsOutOfGrid(int xColumn, int yRow) const;

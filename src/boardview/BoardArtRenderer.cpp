@@ -16,6 +16,7 @@
 #include "src/board/GameMovingManager.h"
 #include "src/board/NodeGridComponent.h"
 #include "src/pool/PoolComponent.h"
+#include "src/settings/ApplicationLanguage.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -31,6 +32,9 @@ namespace {
 // above and in front; headings turn the art about its own up axis before that tilt, so every car
 // keeps the same view of its roof and sides whichever way it drives.
 const glm::mat4 kTilt = glm::rotate(glm::mat4(1), glm::radians(-55.0f), glm::vec3(1, 0, 0));
+// Cars on the track are drawn smaller than parked ones, so even the widest keeps inside its lane
+// and a queue of them still shows each car.
+constexpr float kTrackCarScale = 0.72f;
 // Icons and texts float just in front of the art so its depth does not hide them.
 constexpr float kOverlayLift = -1.5f;
 
@@ -64,12 +68,50 @@ void DrawSpeedTrail(RenderContext& context, const glm::vec3& car, glm::vec2 head
     }
 }
 
+// The cell floor as the tilted view shows it, for marks drawn around it.
+constexpr glm::vec2 kCellOnScreen{1.04f, 0.72f};
+constexpr float kLockSize = 0.36f;
+constexpr glm::vec2 kFlagOffset{0.34f, 0.24f};
+
+void DrawMergeOutline(Batch2D& batch, glm::vec2 centre) {
+    ShapeStyle style;
+    style.fill = Color::Clear();
+    style.borderColor = Color::Hex(0xB8F34A);
+    style.borderWidth = 0.07f;
+    batch.DrawRoundedRect(Rect::FromCenter(centre, kCellOnScreen), 0.12f, style);
+}
+
+// A small chequered flag on a dark disc: this car is driving laps.
+void DrawOnTrackFlag(Batch2D& batch, glm::vec2 centre) {
+    ShapeStyle disc;
+    disc.fill = Color::Hex(0x27344F);
+    disc.borderColor = Color::White();
+    disc.borderWidth = 0.025f;
+    batch.DrawCircle(centre, 0.15f, disc);
+    constexpr float square = 0.06f;
+    ShapeStyle tile;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            tile.fill = (row + column) % 2 ? Color::Hex(0x1B1F2A) : Color::White();
+            glm::vec2 at = centre + glm::vec2((column - 1) * square, (0.5f - row) * square);
+            batch.DrawRoundedRect(Rect::FromCenter(at, {square, square}), 0, tile);
+        }
+}
+
+// One track place: a filled disc in the earnings colour when a car uses it, an open ring when free.
+void DrawTrackPlace(Batch2D& batch, glm::vec2 centre, float scale, bool isUsed, const Color& color) {
+    ShapeStyle style;
+    style.fill = isUsed ? color : Color::Hex(0x2A2F3C);
+    style.borderColor = isUsed ? Color::White() : color.WithAlpha(0.8f);
+    style.borderWidth = 0.02f * scale;
+    batch.DrawCircle(centre, 0.07f * scale, style);
+}
+
 }  // namespace
 
 void BoardArtRenderer::Awake() {
     _Cell = BuildParkingCellMesh();
     _Trash = BuildTrashCanMesh();
-    _DropZone = BuildDropZoneMesh();
     _Lit = Material::Create();
     _Locked = Material::Create(Color(0.55f, 0.58f, 0.66f, 1));
     _Locked->grayscale = 1;
@@ -112,6 +154,7 @@ void BoardArtRenderer::Collect(RenderContext& context) {
     // whatever transform or order the renderer before it left in the batch.
     context.batch.SetSortingOrder(sortingOrder);
     context.batch.SetTransform(glm::translate(glm::mat4(1), glm::vec3(0, 0, kOverlayLift)));
+    CollectCellMarks(context);
     CollectPictures(context);
     CollectFlyingIcons(context);
     CollectLabels(context);
@@ -121,14 +164,21 @@ void BoardArtRenderer::Collect(RenderContext& context) {
 // mesh per material and drawn in two calls, rebaked when their layout changes.
 void BoardArtRenderer::CollectStaticBoard(RenderContext& context) {
     std::vector<Mesh::Part> lit, locked;
-    for (NodeGridComponent* cell : World::FindObjectsOfType<NodeGridComponent>())
-        (cell->IsCellActive() ? lit : locked)
-            .push_back({_Cell.get(), OnBoard(cell->GetTransform()->Position(), 0, 1), std::nullopt});
     GameManager* board = GameManager::Instance();
+    // A cell looks as it is: usable (empty or holding a car) or not yet unlocked.
+    if (board)
+        for (int x = 0; x < board->GetColumn(); ++x)
+            for (int y = 0; y < board->GetRow(); ++y)
+                (board->IsUsableCell(x, y) ? lit : locked)
+                    .push_back({_Cell.get(), OnBoard(board->CellPosition(x, y), 0, 1), std::nullopt});
     if (board && board->GetTrashNode())
         lit.push_back({_Trash.get(), OnBoard(board->GetTrashNode()->GetTransform()->Position(), 0, 0.8f),
                        std::nullopt});
-    if (board) lit.push_back({_DropZone.get(), OnBoard(board->GetPositionStartLine(), 0, 1), std::nullopt});
+    if (board) {
+        // As wide as the zone where a drop counts, less a margin.
+        if (!_DropZone) _DropZone = BuildDropZoneMesh(board->_WidthLine - 0.2f);
+        lit.push_back({_DropZone.get(), OnBoard(board->GetPositionStartLine(), 0, 1), std::nullopt});
+    }
     if (GameMovingManager* track = GameMovingManager::Instance()) {
         const std::vector<Transform*>& points = track->_TransformsPathMoving;
         for (size_t i = 0; i < points.size(); ++i) {
@@ -158,6 +208,25 @@ void BoardArtRenderer::CollectStaticBoard(RenderContext& context) {
     AddMesh(context, _StaticLocked.get(), glm::mat4(1), *_Locked);
 }
 
+// Over the cells: a padlock on the locked ones, the outline of a merge candidate while a car is
+// dragged, and a chequered flag on the cell whose car is out on the track.
+void BoardArtRenderer::CollectCellMarks(RenderContext& context) {
+    GameManager* board = GameManager::Instance();
+    if (!board) return;
+    for (int x = 0; x < board->GetColumn(); ++x)
+        for (int y = 0; y < board->GetRow(); ++y) {
+            glm::vec2 p(board->CellPosition(x, y));
+            if (!board->IsUsableCell(x, y)) {
+                DrawIcon(context.batch, IconKind::Lock, p, kLockSize, 0.8f);
+                continue;
+            }
+            NodeGridComponent* cell = board->GetGridNode(x, y);
+            if (!cell) continue;
+            if (cell->IsOutlineShown()) DrawMergeOutline(context.batch, p);
+            if (cell->IsIconBackShown()) DrawOnTrackFlag(context.batch, p + kFlagOffset);
+        }
+}
+
 void BoardArtRenderer::CollectPictures(RenderContext& context) {
     for (BoardPicture* picture : World::FindObjectsOfType<BoardPicture>()) {
         const std::string& key = picture->sprite;
@@ -172,6 +241,8 @@ void BoardArtRenderer::CollectPictures(RenderContext& context) {
                 model = OnBoard(glm::vec3(world[3]), std::atan2(x.y, x.x) - glm::half_pi<float>(),
                                 glm::length(x));
             }
+            if (key.rfind("car_track_", 0) == 0)
+                model = model * glm::scale(glm::mat4(1), glm::vec3(kTrackCarScale));
             AddMesh(context, mesh, model, isGhost ? *_Ghost : *_Lit);
             continue;
         }
@@ -182,9 +253,7 @@ void BoardArtRenderer::CollectPictures(RenderContext& context) {
             continue;
         }
         if (key == "track_place_used" || key == "track_place_free") {
-            ShapeStyle style;
-            style.fill = key == "track_place_used" ? Color::Hex(0x4CC46B) : Color::Hex(0x8A93A6);
-            context.batch.DrawCircle({p.x, p.y}, size, style);
+            DrawTrackPlace(context.batch, p, size / 0.3f, key == "track_place_used", picture->color);
         } else if (std::optional<IconKind> icon = IconKindForKey(key)) {
             DrawIcon(context.batch, *icon, {p.x, p.y}, size * 2);
         }
@@ -215,15 +284,26 @@ void BoardArtRenderer::CollectFlyingIcons(RenderContext& context) {
 }
 
 void BoardArtRenderer::CollectLabels(RenderContext& context) {
-    TextStyle style = BoardEffects::PayoutText(40);
-    style.align = TextAlign::Center;
+    if (GameManager* board = GameManager::Instance(); board && board->GetTrashNode()) {
+        TextStyle trash = BoardEffects::PayoutText(24);
+        trash.color = Color::White();
+        trash.outlineColor = Color::Hex(0x27344F);
+        glm::vec3 p = board->GetTrashNode()->GetTransform()->Position() + glm::vec3(0, -0.38f, kOverlayLift);
+        context.batch.SetTransform(glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(0.01f)));
+        context.batch.DrawText(ApplicationLanguage::Text_label_trash, Rect{-60, -16, 120, 32}, trash);
+    }
     for (BoardLabel* label : World::FindObjectsOfType<BoardLabel>()) {
         if (label->text.empty()) continue;
+        TextStyle style = BoardEffects::PayoutText(label->pixelSize);
         glm::vec3 p = label->GetTransform()->Position() + glm::vec3(0, 0, kOverlayLift);
         // Text is laid out in pixels; a hundredth of a unit per pixel keeps it board-sized.
         context.batch.SetTransform(glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(0.01f)));
         style.color = label->color;
-        context.batch.DrawText(label->text, Rect{-200, -30, 400, 60}, style);
+        style.align = label->align;
+        const float left = label->align == TextAlign::Left    ? 0
+                           : label->align == TextAlign::Right ? -400
+                                                              : -200;
+        context.batch.DrawText(label->text, Rect{left, -30, 400, 60}, style);
     }
 }
 

@@ -28,6 +28,7 @@ public:
 private:
     void AddMesh(RenderContext& context, const Mesh* mesh, const glm::mat4& model, const Material& material);
     void CollectStaticBoard(RenderContext& context);
+    void CollectCellMarks(RenderContext& context);
     void CollectPictures(RenderContext& context);
     void CollectFlyingIcons(RenderContext& context);
     void CollectLabels(RenderContext& context);

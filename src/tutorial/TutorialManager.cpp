@@ -220,6 +220,17 @@ bool TutorialManager::PrepareStep(Step step) {
             SetHandPress(car);
             return true;
         }
+        case Step::Trash: {
+            // The hand drags a parked car to the trash; with no car parked it points at the trash.
+            const NodeComponent* trash = board->GetTrashNode();
+            if (!trash) return false;
+            const glm::vec3 car = board->GetPositionFreeItemNode();
+            if (IsNull(car))
+                SetHandNormal(trash->GetPosition());
+            else
+                SetHandMoving(car, trash->GetPosition());
+            return true;
+        }
         default:
             return false;
     }
@@ -277,6 +288,8 @@ Routine TutorialManager::HowToPlayGame() {
         }
     }
     PlayerData::SaveTutorial(static_cast<int>(TutorialId::HowToPlayGame), true);
+    // Last, the trash: shown, not required, so a tap anywhere ends it and no car is lost to it.
+    co_await GuidedStep(Step::Trash, false);
     _TutorialId = TutorialId::None;
     AdManagerExtension::ExecuteBanner(this);
 }

@@ -67,7 +67,7 @@ public:
     bool IsTapAnyWhere = false;
 
 private:
-    enum class Step { TouchBox, Merge, EarningCoins, TouchItemBack };
+    enum class Step { TouchBox, Merge, EarningCoins, TouchItemBack, Trash };
 
     Routine HowToPlayGame();
     Routine GuidedStep(Step step, bool locked);

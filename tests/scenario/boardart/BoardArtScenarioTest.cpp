@@ -2,8 +2,10 @@
 // markers and the board's overlay, checked on the captured frame.
 
 #include "engine/core/World.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "src/board/BoardLabel.h"
 #include "src/board/GameManager.h"
+#include "src/data/PlayerData.h"
 #include "tests/harness/BoardPlay.h"
 
 #include <gtest/gtest.h>
@@ -25,42 +27,115 @@ protected:
         EXPECT_TRUE(frame);
         return frame ? *frame : Bitmap();
     }
+    void RestartAtLevel(int level) {
+        PlayerData::Level = level;
+        PlayerData::SaveLevel();
+        PlayerPrefs::Save();
+        ASSERT_TRUE(game->Restart());
+        ASSERT_TRUE(WaitForMergeBoard(*game));
+    }
     std::unique_ptr<GameHarness> game;
 };
 
-// Pixels that differ between two frames inside a box around `centre`.
-int DifferingPixels(const Bitmap& a, const Bitmap& b, glm::vec2 centre, glm::ivec2 half) {
+float ColourDistance(const Color& p, const Color& q) {
+    return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+}
+
+// Pixels that differ between a box around `a` in one frame and the same box around `b` in another.
+int DifferingPixels(const Bitmap& first, glm::vec2 a, const Bitmap& second, glm::vec2 b, glm::ivec2 half) {
     int count = 0;
-    for (int y = static_cast<int>(centre.y) - half.y; y <= static_cast<int>(centre.y) + half.y; ++y)
-        for (int x = static_cast<int>(centre.x) - half.x; x <= static_cast<int>(centre.x) + half.x; ++x) {
-            Color p = a.Pixel(x, y), q = b.Pixel(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f) ++count;
-        }
+    for (int dy = -half.y; dy <= half.y; ++dy)
+        for (int dx = -half.x; dx <= half.x; ++dx)
+            if (ColourDistance(first.Pixel(int(a.x) + dx, int(a.y) + dy),
+                               second.Pixel(int(b.x) + dx, int(b.y) + dy)) > 0.1f)
+                ++count;
     return count;
 }
 
-// Pixels close to `color` inside a box around `centre`.
-int PixelsLike(const Bitmap& frame, const Color& color, glm::vec2 centre, glm::ivec2 half) {
-    int count = 0;
-    for (int y = static_cast<int>(centre.y) - half.y; y <= static_cast<int>(centre.y) + half.y; ++y)
-        for (int x = static_cast<int>(centre.x) - half.x; x <= static_cast<int>(centre.x) + half.x; ++x) {
-            Color p = frame.Pixel(x, y);
-            if (std::abs(p.r - color.r) + std::abs(p.g - color.g) + std::abs(p.b - color.b) < 0.15f) ++count;
+// The average colour of a box around `centre`: edges that fall between pixels do not count.
+Color MeanColour(const Bitmap& frame, glm::vec2 centre, glm::ivec2 half) {
+    glm::vec3 sum(0);
+    for (int dy = -half.y; dy <= half.y; ++dy)
+        for (int dx = -half.x; dx <= half.x; ++dx) {
+            Color p = frame.Pixel(int(centre.x) + dx, int(centre.y) + dy);
+            sum += glm::vec3(p.r, p.g, p.b);
         }
+    sum /= float((2 * half.x + 1) * (2 * half.y + 1));
+    return Color(sum.r, sum.g, sum.b, 1);
+}
+
+// Pixels close to `color` inside a box around `centre`.
+int PixelsLike(const Bitmap& frame, const Color& color, glm::vec2 centre, glm::ivec2 half,
+               float tolerance = 0.15f) {
+    int count = 0;
+    for (int dy = -half.y; dy <= half.y; ++dy)
+        for (int dx = -half.x; dx <= half.x; ++dx)
+            if (ColourDistance(frame.Pixel(int(centre.x) + dx, int(centre.y) + dy), color) < tolerance)
+                ++count;
     return count;
 }
 
 TEST_F(BoardArtScenarioTest, TheTrackCounterStaysInPlaceWhileTheLapBurstPlays) {
     BoardLabel* counter = World::Find("TextBaseActive")->GetComponent<BoardLabel>();
     ASSERT_FALSE(counter->text.empty());
-    glm::vec2 at = PixelOf(counter->GetTransform()->Position());
+    glm::vec2 at = PixelOf(counter->GetTransform()->Position()) + glm::vec2(20, 0);  // the text starts there
     Bitmap calm = Frame();
     GameManager::Instance()->FxExploseGold();
     game->StepSeconds(0.2f);
     Bitmap bursting = Frame();
     // The counter is drawn where it stands, and the burst at the finish line leaves it as it was.
-    EXPECT_GT(PixelsLike(calm, counter->color, at, {40, 20}), 30);
-    EXPECT_LT(DifferingPixels(calm, bursting, at, {40, 20}), 20);
+    EXPECT_GT(PixelsLike(calm, counter->color, at, {30, 16}), 30);
+    EXPECT_LT(DifferingPixels(calm, at, bursting, at, {30, 16}), 20);
+}
+
+// Level 2 has six usable cells in a 4 x 2 area, (2, 1) and (3, 1) still locked. A cell that once
+// held a car looks like one that never did; a locked cell has a look of its own.
+TEST_F(BoardArtScenarioTest, EachCellLooksAsItIsLockedEmptyOrHoldingACar) {
+    RestartAtLevel(2);
+    GameManager* board = GameManager::Instance();
+    ASSERT_FALSE(board->IsUsableCell(3, 1));
+    std::vector<glm::ivec2> cars = PlaceCars(*game, 1, 1);
+    ASSERT_EQ(cars.size(), 1u);
+    const glm::ivec2 used = cars[0];
+    game->Drag(CellPixel(used.x, used.y), PixelOf(board->GetTrashNode()->GetTransform()->Position()));
+    game->StepSeconds(0.5f);
+    ASSERT_EQ(CarLevelAt(used), 0);
+    // Compared within a row, where the view's tilt is the same.
+    const glm::ivec2 neighbour{used.x == 0 ? 1 : used.x - 1, used.y};
+    Bitmap frame = Frame();
+    const glm::ivec2 half{30, 20};
+    EXPECT_LT(ColourDistance(MeanColour(frame, CellPixel(used.x, used.y), half),
+                             MeanColour(frame, CellPixel(neighbour.x, neighbour.y), half)),
+              0.03f)
+        << "the emptied cell looks unlike a cell that never held a car";
+    EXPECT_GT(
+        ColourDistance(MeanColour(frame, CellPixel(3, 1), half), MeanColour(frame, CellPixel(1, 1), half)),
+        0.2f)
+        << "a locked cell looks like a usable one";
+}
+
+// While a car is held, each other car of its level is outlined; a car out on the track leaves a
+// chequered flag on its cell.
+TEST_F(BoardArtScenarioTest, CellsShowMergeCandidatesAndCarsOutOnTheTrack) {
+    constexpr Color kOutline = Color::Hex(0xB8F34A);
+    std::vector<glm::ivec2> cars = PlaceCars(*game, 1, 2);
+    ASSERT_EQ(cars.size(), 2u);
+    glm::vec2 partner = CellPixel(cars[1].x, cars[1].y);
+    glm::ivec2 rim{44, 32};
+    EXPECT_EQ(PixelsLike(Frame(), kOutline, partner, rim, 0.1f), 0);
+    game->Press(CellPixel(cars[0].x, cars[0].y));
+    game->MoveTo(CellPixel(cars[0].x, cars[0].y) + glm::vec2(30, 30));
+    EXPECT_GT(PixelsLike(Frame(), kOutline, partner, rim, 0.1f), 100) << "no outline on the equal car";
+    game->MoveTo(PixelOf(GameManager::Instance()->GetPositionStartLine()));
+    game->Release();
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(PixelsLike(Frame(), kOutline, partner, rim, 0.1f), 0);
+    // The flag sits at the upper right of the cell: a dark disc with white squares.
+    glm::vec2 flag =
+        PixelOf(GameManager::Instance()->CellPosition(cars[0].x, cars[0].y) + glm::vec3(0.34f, 0.24f, 0));
+    Bitmap frame = Frame();
+    EXPECT_GT(PixelsLike(frame, Color::Hex(0x27344F), flag, {9, 9}, 0.06f), 20);
+    EXPECT_GT(PixelsLike(frame, Color::White(), flag, {6, 4}, 0.06f), 8);
 }
 
 }  // namespace

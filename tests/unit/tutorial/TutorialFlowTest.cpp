@@ -57,8 +57,15 @@ TEST_F(TutorialFlowTest, WalksAnEmptyBoardThroughEveryStepAndFinishes) {
         if (isBox) locks.push_back("game+");
     }
     EXPECT_EQ(_Locks, locks);
-    EXPECT_EQ(_Tutorial->GetTutorialId(), Id::None);
+    // Last the hand shows the trash, unlocked: the tour is already kept as done, a tap ends it.
     EXPECT_TRUE(PlayerData::IsTutorialCompleted(1));
+    EXPECT_TRUE(IsShown("Hand"));
+    EXPECT_EQ(HandClip(), "Normal");
+    Seconds(0.5f);
+    Tap();
+    Seconds(0.5f);
+    EXPECT_EQ(_Locks, locks);
+    EXPECT_EQ(_Tutorial->GetTutorialId(), Id::None);
     EXPECT_FALSE(IsShown("Hand"));
     EXPECT_TRUE(_Log->Contains("[Ad Manager] Ad Manager Is Null!"));
 }
@@ -85,11 +92,14 @@ TEST_F(TutorialFlowTest, SkipsTheTouchBoxWhenThereIsNothingToPointAt) {
             EXPECT_EQ(HandClip(), "Normal");
             EXPECT_EQ(_Locks, (std::vector<std::string>{"ui-", "game-", "ui+", "game+", "ui-"}));
         } else {
-            // No HUD and an empty board: nothing can be shown, so the tour runs to its end.
+            // No HUD and an empty board: only the trash can be shown, so the tour runs to it.
             Seconds(5);
+            EXPECT_TRUE(PlayerData::IsTutorialCompleted(1));
+            EXPECT_EQ(HandClip(), "Normal");
+            Tap();
+            Seconds(0.5f);
             EXPECT_FALSE(IsShown("Hand"));
             EXPECT_EQ(_Locks, (std::vector<std::string>{"ui-", "game-", "ui+", "game+"}));
-            EXPECT_TRUE(PlayerData::IsTutorialCompleted(1));
         }
     }
 }
