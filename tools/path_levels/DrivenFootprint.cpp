@@ -18,8 +18,6 @@ using Geometry = PathLevelGeometry;
 
 // Bullet reports a contact a little before two boxes meet.
 constexpr float kContactMargin = 0.05f;
-// Sampling step of the drive: a car moves 2.5 cm between samples.
-constexpr float kSampleSeconds = 0.005f;
 
 // A rectangle on the ground (x, z): centre, unit axis along it, half sizes along and across.
 struct GroundBox {
@@ -133,47 +131,89 @@ std::string CellText(const PathLevelData& level, glm::vec2 point) {
     return fmt::format("[{}, {}]", static_cast<int>(cell.x), static_cast<int>(cell.y));
 }
 
+// Farther apart than this, two car footprints cannot meet whatever their headings.
+const float kApartDistance = 2 * glm::length(glm::vec2(Geometry::kCarFootprintLength / 2 + kContactMargin,
+                                                       Geometry::kCarFootprintWidth / 2 + kContactMargin));
+
 }  // namespace
 
-std::string CheckDrivenFootprints(const PathLevelData& level, const std::vector<PathRoute>& routes) {
-    std::vector<DrivenCar> cars;
-    float seconds = 0;
-    for (size_t i = 0; i < level.cars.size(); ++i) {
-        cars.emplace_back(level, level.cars[i], routes[i]);
-        seconds = std::max(seconds, cars.back().DriveSeconds());
+struct DrivenTrack::Sample {
+    glm::vec2 centre;
+    std::vector<GroundBox> boxes;
+};
+
+DrivenTrack::DrivenTrack(const PathLevelData& level, size_t carIndex, const PathRoute& route,
+                         float sampleSeconds)
+    : _SampleSeconds(sampleSeconds), _IsTruck(level.cars[carIndex].isTruck) {
+    DrivenCar car(level, level.cars[carIndex], route);
+    for (float at = 0; at <= car.DriveSeconds(); at += sampleSeconds) {
+        std::vector<GroundBox> boxes = car.FootprintsAt(at);
+        _Samples.push_back({boxes.front().centre, std::move(boxes)});
     }
+    GroundBox parked = car.ParkedFootprint();
+    _Samples.push_back({parked.centre, {parked}});
+}
+
+DrivenTrack::~DrivenTrack() = default;
+DrivenTrack::DrivenTrack(DrivenTrack&&) noexcept = default;
+
+const DrivenTrack::Sample& DrivenTrack::SampleAt(size_t index) const {
+    return _Samples[std::min(index, _Samples.size() - 1)];
+}
+
+std::optional<float> DrivenTrack::FirstContact(const DrivenTrack& other) const {
+    const size_t count = std::max(_Samples.size(), other._Samples.size());
+    for (size_t index = 0; index < count; ++index) {
+        const Sample& mine = SampleAt(index);
+        const Sample& theirs = other.SampleAt(index);
+        if (glm::distance(mine.centre, theirs.centre) > kApartDistance) continue;
+        if (AnyOverlap(mine.boxes, theirs.boxes)) return static_cast<float>(index) * _SampleSeconds;
+    }
+    return std::nullopt;
+}
+
+std::optional<float> DrivenTrack::FirstObstacleContact(const PathLevelData& level) const {
+    if (_IsTruck) return std::nullopt;
     constexpr float kHalfObstacle = Geometry::kObstacleSize.x / 2;
     std::vector<GroundBox> obstacles;
     for (PathCell cell : level.obstacles)
         obstacles.push_back({Ground(level.CellCentre(cell)), {0, 1}, kHalfObstacle, kHalfObstacle});
+    for (size_t index = 0; index < _Samples.size(); ++index)
+        if (AnyOverlap(_Samples[index].boxes, obstacles)) return static_cast<float>(index) * _SampleSeconds;
+    return std::nullopt;
+}
 
-    for (float at = 0; at <= seconds; at += kSampleSeconds) {
-        std::vector<std::vector<GroundBox>> footprints;
-        for (const DrivenCar& car : cars) footprints.push_back(car.FootprintsAt(at));
-        for (size_t a = 0; a < cars.size(); ++a) {
-            for (size_t b = a + 1; b < cars.size(); ++b)
-                if (AnyOverlap(footprints[a], footprints[b]))
-                    return fmt::format("cars {} and {} touch {:.2f} s after the finger lifts, near {}",
-                                       level.cars[a].slot, level.cars[b].slot, at,
-                                       CellText(level, footprints[a].front().centre));
-            if (level.cars[a].isTruck) continue;
-            if (AnyOverlap(footprints[a], obstacles))
-                return fmt::format("car {} touches an obstacle {:.2f} s after the finger lifts, near {}",
-                                   level.cars[a].slot, at, CellText(level, footprints[a].front().centre));
-        }
-    }
+glm::vec2 DrivenTrack::CentreAt(float seconds) const {
+    return SampleAt(static_cast<size_t>(seconds / _SampleSeconds)).centre;
+}
 
-    // Parked: inside the bars of its frame, measured without the contact margin.
+bool DrivenTrack::IsParkedInside(glm::vec2 bay) const {
+    // Inside the bars of its frame, measured without the contact margin.
     constexpr float kInside = Geometry::kBayFrameSide / 2 - Geometry::kBayFrameBar;
-    for (size_t i = 0; i < cars.size(); ++i) {
-        GroundBox parked = cars[i].ParkedFootprint();
-        parked.halfAlong -= kContactMargin;
-        parked.halfAcross -= kContactMargin;
-        glm::vec2 bay = Ground(level.CellCentre(level.cars[i].park));
-        for (glm::vec2 corner : parked.Corners())
-            if (std::abs(corner.x - bay.x) > kInside || std::abs(corner.y - bay.y) > kInside)
-                return fmt::format("car {} does not stand wholly inside its bay", level.cars[i].slot);
+    GroundBox parked = _Samples.back().boxes.front();
+    parked.halfAlong -= kContactMargin;
+    parked.halfAcross -= kContactMargin;
+    for (glm::vec2 corner : parked.Corners())
+        if (std::abs(corner.x - bay.x) > kInside || std::abs(corner.y - bay.y) > kInside) return false;
+    return true;
+}
+
+std::string CheckDrivenFootprints(const PathLevelData& level, const std::vector<PathRoute>& routes) {
+    std::vector<DrivenTrack> tracks;
+    for (size_t i = 0; i < level.cars.size(); ++i) tracks.emplace_back(level, i, routes[i]);
+    for (size_t a = 0; a < tracks.size(); ++a) {
+        for (size_t b = a + 1; b < tracks.size(); ++b)
+            if (std::optional<float> at = tracks[a].FirstContact(tracks[b]))
+                return fmt::format("cars {} and {} touch {:.2f} s after the finger lifts, near {}",
+                                   level.cars[a].slot, level.cars[b].slot, *at,
+                                   CellText(level, tracks[a].CentreAt(*at)));
+        if (std::optional<float> at = tracks[a].FirstObstacleContact(level))
+            return fmt::format("car {} touches an obstacle {:.2f} s after the finger lifts, near {}",
+                               level.cars[a].slot, *at, CellText(level, tracks[a].CentreAt(*at)));
     }
+    for (size_t i = 0; i < tracks.size(); ++i)
+        if (!tracks[i].IsParkedInside(Ground(level.CellCentre(level.cars[i].park))))
+            return fmt::format("car {} does not stand wholly inside its bay", level.cars[i].slot);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "tools/path_levels/LevelGenerator.h"
 
 #include "src/art/CarStyle.h"
+#include "tools/path_levels/DrivenFootprint.h"
 #include "tools/path_levels/RoutePlan.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace {
 constexpr int kColumns = 5;
 constexpr int kRows = 8;
 constexpr int kAttempts = 20000;
+// From this level on the plain shortest routes crash.
+constexpr int kFirstPlannedLevel = 9;
 
 // Portable draws: the committed levels must not depend on the standard library's distributions.
 class LevelDice {
@@ -95,19 +98,26 @@ std::optional<PathLevelData> TryLevel(int number, const LevelTier& tier, LevelDi
     int obstacles = dice.Range(tier.minObstacles, tier.maxObstacles);
     for (int i = 0; i < obstacles; ++i) level.obstacles.push_back(FreeCell(level, dice));
 
-    // Early levels are won by drawing each car's shortest way; later ones only by timing the
-    // cars around each other.
+    // Headings first: the cars set off facing their first step, which the drive check needs.
     std::vector<PathRoute> lone = LoneRoutes(level);
-    bool isLoneClear = CheckRoutes(level, lone).empty();
-    if (isLoneClear == tier.isCrossingNeeded) return std::nullopt;
-    if (isLoneClear) {
-        level.routes = std::move(lone);
+    for (size_t i = 0; i < level.cars.size(); ++i) {
+        if (lone[i].size() < 2) return std::nullopt;
+        level.cars[i].heading = HeadingOf(lone[i]);
+    }
+    const DifficultyRating rating = RateDifficulty(level);
+    if (!rating.isComplete || rating.difficulty != TargetDifficulty(number)) return std::nullopt;
+    if (rating.difficulty != PathDifficulty::Detour) {
+        level.routes = rating.shortestRoutes;
     } else {
         std::optional<std::vector<PathRoute>> routes = PlanRoutes(level);
-        if (!routes) return std::nullopt;
+        if (!routes || !CheckDrivenFootprints(level, *routes).empty()) return std::nullopt;
         level.routes = std::move(*routes);
     }
     for (size_t i = 0; i < level.cars.size(); ++i) level.cars[i].heading = HeadingOf(level.routes[i]);
+    // The stored headings face the stored routes: the level must still rate as it was meant to.
+    if (!CheckDrivenFootprints(level, level.routes).empty() ||
+        RateDifficulty(level).difficulty != TargetDifficulty(number))
+        return std::nullopt;
     PlaceCoins(level, dice.Range(tier.minCoins, tier.maxCoins), dice);
     return level;
 }
@@ -118,21 +128,23 @@ LevelTier TierOf(int number) {
     if (number <= 2) return {.cars = 1, .minCoins = 1, .maxCoins = 2, .minDistance = 3};
     if (number <= 8) return {.cars = 2, .maxObstacles = 2, .minCoins = 1, .maxCoins = 3, .minDistance = 3};
     if (number <= 30)
-        return {.cars = 2,
-                .minObstacles = 1,
-                .maxObstacles = 4,
-                .minCoins = 2,
-                .maxCoins = 3,
-                .minDistance = 3,
-                .isCrossingNeeded = true};
+        return {
+            .cars = 2,
+            .minObstacles = 1,
+            .maxObstacles = 4,
+            .minCoins = 2,
+            .maxCoins = 3,
+            .minDistance = 3,
+        };
     if (number <= 45)
-        return {.cars = 3,
-                .minObstacles = 2,
-                .maxObstacles = 4,
-                .minCoins = 2,
-                .maxCoins = 4,
-                .minDistance = 3,
-                .isCrossingNeeded = true};
+        return {
+            .cars = 3,
+            .minObstacles = 2,
+            .maxObstacles = 4,
+            .minCoins = 2,
+            .maxCoins = 4,
+            .minDistance = 3,
+        };
     if (number <= 65)
         return {.cars = 3,
                 .minObstacles = 3,
@@ -140,7 +152,6 @@ LevelTier TierOf(int number) {
                 .minCoins = 2,
                 .maxCoins = 4,
                 .minDistance = 3,
-                .isCrossingNeeded = true,
                 .truckPercent = 25};
     return {.cars = 4,
             .minObstacles = 3,
@@ -148,8 +159,20 @@ LevelTier TierOf(int number) {
             .minCoins = 3,
             .maxCoins = 5,
             .minDistance = 3,
-            .isCrossingNeeded = true,
             .truckPercent = 25};
+}
+
+PathDifficulty TargetDifficulty(int number) {
+    if (number < kFirstPlannedLevel) return PathDifficulty::Direct;
+    // Each band of ten levels needs detours in one level more than the band before: one in
+    // 11..20, two in 21..30, up to nine in 91..100 (and level 101). A level needs one when the
+    // running sum of its band's share passes a whole number, which spreads them over the band.
+    auto detoursUpTo = [](int last) {
+        int tenths = 0;
+        for (int n = kFirstPlannedLevel; n <= last; ++n) tenths += (n - 1) / 10;
+        return tenths / 10;
+    };
+    return detoursUpTo(number) > detoursUpTo(number - 1) ? PathDifficulty::Detour : PathDifficulty::Chosen;
 }
 
 std::optional<PathLevelData> GenerateLevel(int number) {

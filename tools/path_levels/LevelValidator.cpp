@@ -8,9 +8,8 @@
 namespace mm {
 
 std::string ValidateLevel(const PathLevelData& level, const std::string& source) {
-    if (!PlanRoutes(level)) return fmt::format("{}: no collision-free routes exist", source);
     if (level.routes.empty()) return fmt::format("{}: records no routes", source);
-    if (std::string fault = CheckRoutes(level, level.routes); !fault.empty())
+    if (std::string fault = CheckRouteShapes(level, level.routes); !fault.empty())
         return fmt::format("{}: recorded {}", source, fault);
     if (std::string fault = CheckDrivenFootprints(level, level.routes); !fault.empty())
         return fmt::format("{}: driving the recorded routes, {}", source, fault);

@@ -1,8 +1,8 @@
 #pragma once
 // LevelValidator: what makes a committed path level playable — the file reads, its number
-// matches its name, a fresh search finds collision-free routes for its cars, and the routes it
-// records (the ones tests draw) are drivable, and driven as the game drives them keep every
-// car's footprint clear of the others and of the obstacles and park each car inside its bay.
+// matches its name, and the routes it records (the ones tests draw) are drivable and, driven
+// as the game drives them, keep every car's footprint clear of the others and of the obstacles
+// and park each car inside its bay: a proof that the level can be won.
 
 #include "src/pathlevels/data/PathLevelData.h"
 

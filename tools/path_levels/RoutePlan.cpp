@@ -120,12 +120,17 @@ bool IsCellOpenFor(const PathLevelData& level, size_t carIndex, PathCell cell) {
     return true;
 }
 
-std::string CheckRoutes(const PathLevelData& level, const std::vector<PathRoute>& routes) {
+std::string CheckRouteShapes(const PathLevelData& level, const std::vector<PathRoute>& routes) {
     if (routes.size() != level.cars.size())
         return fmt::format("{} routes for {} cars", routes.size(), level.cars.size());
     for (size_t i = 0; i < routes.size(); ++i)
         if (std::string fault = CheckOneRoute(level, i, routes[i]); !fault.empty())
             return fmt::format("route of car {} {}", level.cars[i].slot, fault);
+    return {};
+}
+
+std::string CheckRoutes(const PathLevelData& level, const std::vector<PathRoute>& routes) {
+    if (std::string fault = CheckRouteShapes(level, routes); !fault.empty()) return fault;
     size_t longest = 0;
     for (const PathRoute& route : routes) longest = std::max(longest, route.size());
     for (size_t a = 0; a < routes.size(); ++a)

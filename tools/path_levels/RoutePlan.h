@@ -22,8 +22,12 @@ using PathRoute = std::vector<PathCell>;
 // Whether car `carIndex` may drive through `cell` at all.
 bool IsCellOpenFor(const PathLevelData& level, size_t carIndex, PathCell cell);
 
-// Empty when `routes` (one per car) are drivable and never bring two cars together; otherwise
-// the first fault found.
+// Empty when `routes` (one per car) are drivable: from start to parking place, cell by cell,
+// through open cells, never straight back; otherwise the first fault found.
+std::string CheckRouteShapes(const PathLevelData& level, const std::vector<PathRoute>& routes);
+
+// Empty when `routes` are drivable and never bring two cars into one cell within a step (the
+// planner's rule, stricter than the cars' footprints); otherwise the first fault found.
 std::string CheckRoutes(const PathLevelData& level, const std::vector<PathRoute>& routes);
 
 // Shortest route of each car as if it were alone (the naive drawing).

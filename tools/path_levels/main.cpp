@@ -1,5 +1,6 @@
 // path_levels: writes the path-drawing levels and proves each one playable.
 
+#include "tools/path_levels/DifficultyReport.h"
 #include "tools/path_levels/LevelGenerator.h"
 #include "tools/path_levels/LevelValidator.h"
 
@@ -58,6 +59,33 @@ int Validate(const std::string& folder, int count) {
     return faults == 0 ? 0 : 1;
 }
 
+// Rates every level and prints the curve; `svg` (when given) receives the chart.
+int Report(const std::string& folder, int count, const std::string& svg) {
+    std::vector<mm::PathDifficulty> byLevel;
+    for (int number = 1; number <= count; ++number) {
+        mm::PathLevelLoad load = mm::LoadPathLevel(folder + "/" + mm::PathLevelFileName(number));
+        if (!load.level) {
+            std::cerr << load.error << "\n";
+            return 1;
+        }
+        mm::DifficultyRating rating = mm::RateDifficulty(*load.level);
+        std::cout << fmt::format("level {:3}: {} cars, {}{}\n", number, load.level->cars.size(),
+                                 mm::DifficultyName(rating.difficulty),
+                                 rating.isComplete ? "" : " (not every choice tried)");
+        byLevel.push_back(rating.difficulty);
+    }
+    std::vector<mm::DifficultyBand> bands = mm::MeasureBands(byLevel);
+    std::cout << "\n" << mm::BandTable(bands);
+    if (svg.empty()) return 0;
+    std::ofstream out(svg, std::ios::binary);
+    out << mm::BandChartSvg(bands);
+    if (!out) {
+        std::cerr << fmt::format("{}: cannot be written\n", svg);
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,7 +112,17 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(1, 9999));
 
+    std::string svg;
+    CLI::App* report =
+        app.add_subcommand("report", "rate levels 1..COUNT: the difficulty curve per band of ten");
+    report->add_option("--dir", folder, "folder of the level files")->capture_default_str();
+    report->add_option("--count", count, "number of levels")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 9999));
+    report->add_option("--svg", svg, "also draw the curve into this SVG file");
+
     CLI11_PARSE(app, argc, argv);
     if (generate->parsed()) return Generate(folder, first, last);
+    if (report->parsed()) return Report(folder, count, svg);
     return Validate(folder, count);
 }
