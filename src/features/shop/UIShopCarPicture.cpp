@@ -1,38 +1,18 @@
 #include "src/features/shop/UIShopCarPicture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/art/CarIcon.h"
 #include "src/art/CarStyle.h"
 
+#include <algorithm>
 #include <string>
 
 namespace mm {
 namespace {
-
-enum Colour { Body, Roof, Window, Tyre, Hub, Accent };
-
-struct Shape {
-    const char* name;
-    glm::vec2 centre;  // fractions of the picture's size, from its centre
-    glm::vec2 size;
-    ImageShape shape;
-    float radius;  // fraction of the height
-    Colour colour;
-};
-
-// A side view: body, cabin with a window, a stripe, two wheels.
-const Shape kShapes[] = {
-    {"Cabin", {-0.04f, 0.12f}, {0.52f, 0.34f}, ImageShape::RoundedRect, 0.14f, Roof},
-    {"Window", {-0.04f, 0.13f}, {0.40f, 0.22f}, ImageShape::RoundedRect, 0.09f, Window},
-    {"Body", {0, -0.10f}, {0.92f, 0.30f}, ImageShape::RoundedRect, 0.13f, Body},
-    {"Stripe", {0, -0.10f}, {0.80f, 0.06f}, ImageShape::RoundedRect, 0.03f, Accent},
-    {"Wheel Back", {-0.27f, -0.26f}, {0.24f, 0.24f}, ImageShape::Circle, 0, Tyre},
-    {"Wheel Front", {0.27f, -0.26f}, {0.24f, 0.24f}, ImageShape::Circle, 0, Tyre},
-    {"Hub Back", {-0.27f, -0.26f}, {0.10f, 0.10f}, ImageShape::Circle, 0, Hub},
-    {"Hub Front", {0.27f, -0.26f}, {0.10f, 0.10f}, ImageShape::Circle, 0, Hub},
-};
 
 Image* MakeImage(Transform* parent, const char* name, glm::vec2 position, glm::vec2 size) {
     GameObject* object = GameObject::Create(name, parent);
@@ -50,12 +30,11 @@ UIShopCarPicture* UIShopCarPicture::Create(Transform* parent, glm::vec2 position
     Image* plate = MakeImage(parent, "Car Picture", position, size);
     plate->SetShape(ImageShape::RoundedRect, size.y * 0.18f);
     auto* picture = plate->GetGameObject()->AddComponent<UIShopCarPicture>();
-    picture->_Parts.push_back({plate, -1});
-    for (const Shape& shape : kShapes) {
-        Image* image = MakeImage(plate->GetTransform(), shape.name, shape.centre * size, shape.size * size);
-        image->SetShape(shape.shape, shape.radius * size.y);
-        picture->_Parts.push_back({image, shape.colour});
-    }
+    picture->_Plate = plate;
+    // The car keeps its picture's proportions, as wide as the plate allows.
+    const float aspect = static_cast<float>(CarIcon::kSize.y) / CarIcon::kSize.x;
+    const float width = std::min(size.x, size.y / aspect);
+    picture->_Car = MakeImage(plate->GetTransform(), "Car", {0, 0}, {width, width * aspect});
     Image* badge = MakeImage(plate->GetTransform(), "Badge", {size.x * 0.34f, size.y * 0.32f},
                              {size.y * 0.3f, size.y * 0.3f});
     badge->SetShape(ImageShape::Circle);
@@ -85,18 +64,14 @@ void UIShopCarPicture::SetSilhouette(bool isSilhouette) {
 
 void UIShopCarPicture::Paint() {
     const CarPalette palette = CarStyle::ForLevel(_Level).palette;
-    const Color colours[] = {palette.body,         palette.roof,         Color::Hex(0xBFE6FF),
-                             Color::Hex(0x2B2B35), Color::Hex(0xD9DEE8), palette.accent};
-    const Color plate = palette.body.WithAlpha(0.18f);
-    const Color shadow(0, 0, 0, 0.3f);
-    for (const Part& part : _Parts) {
-        Image* image = part.image.Get();
-        if (!image) continue;
-        if (part.colourIndex < 0) {
-            image->SetColor(_IsSilhouette ? Color(0, 0, 0, 0.08f) : plate);
-        } else {
-            image->SetColor(_IsSilhouette ? shadow : colours[part.colourIndex]);
-        }
+    if (Image* plate = _Plate.Get())
+        plate->SetColor(_IsSilhouette ? Color(0, 0, 0, 0.08f) : palette.body.WithAlpha(0.18f));
+    if (Image* car = _Car.Get()) {
+        // The null renderer has no pictures to show.
+        const bool isDrawn = RenderSystem::IsInitialised();
+        car->SetEnabled(isDrawn);
+        if (isDrawn) car->SetSprite(CarIcon::Get(_Level, _IsSilhouette));
+        car->SetColor(_IsSilhouette ? Color(1, 1, 1, 0.3f) : Color::White());
     }
     if (Image* badge = _Badge.Get()) {
         badge->SetColor(Color::Hex(0x27344F));

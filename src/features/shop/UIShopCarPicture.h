@@ -1,13 +1,12 @@
 #pragma once
-// UIShopCarPicture: a car level's picture in a shop row, built from shapes in the level's colours
-// with its level number on a badge. A locked level shows as a faint black silhouette.
+// UIShopCarPicture: a car level's picture in a shop row — the car's own model as the board draws
+// it, rendered to a picture, on a plate in the level's colour with its level number on a badge. A
+// locked level shows the same car as a faint black silhouette.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 #include <glm/vec2.hpp>
-
-#include <vector>
 
 namespace mm {
 
@@ -31,11 +30,8 @@ public:
 private:
     void Paint();
 
-    struct Part {
-        Ref<Image> image;
-        int colourIndex;  // into the level's colours
-    };
-    std::vector<Part> _Parts;
+    Ref<Image> _Plate;
+    Ref<Image> _Car;
     Ref<Image> _Badge;
     Ref<Text> _LevelText;
     int _Level = 1;

@@ -3,12 +3,18 @@
 
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "src/art/CarIcon.h"
 #include "src/board/BoardLabel.h"
 #include "src/board/GameManager.h"
 #include "src/data/PlayerData.h"
+#include "src/features/shop/ShopManager.h"
+#include "src/features/shop/UIShopCarPicture.h"
 #include "tests/harness/BoardPlay.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace mm;
 
@@ -136,6 +142,26 @@ TEST_F(BoardArtScenarioTest, CellsShowMergeCandidatesAndCarsOutOnTheTrack) {
     Bitmap frame = Frame();
     EXPECT_GT(PixelsLike(frame, Color::Hex(0x27344F), flag, {9, 9}, 0.06f), 20);
     EXPECT_GT(PixelsLike(frame, Color::White(), flag, {6, 4}, 0.06f), 8);
+}
+
+// The shop shows each car as the board draws it: its own model rendered to a picture, and a
+// locked car as that model's silhouette.
+TEST_F(BoardArtScenarioTest, ShopRowsShowEachCarsOwnModel) {
+    ShopManager::Instance()->EnableShop();
+    game->StepSeconds(0.5f);
+    std::vector<UIShopCarPicture*> pictures = World::FindObjectsOfType<UIShopCarPicture>();
+    ASSERT_GE(pictures.size(), 3u);
+    std::set<const Texture*> shown;
+    for (UIShopCarPicture* picture : pictures) {
+        SCOPED_TRACE(picture->Level());
+        Transform* car = picture->GetTransform()->Find("Car");
+        ASSERT_NE(car, nullptr);
+        const std::optional<Sprite>& sprite = car->GetGameObject()->GetComponent<Image>()->GetSprite();
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->texture, CarIcon::Get(picture->Level(), picture->IsSilhouette()).texture);
+        shown.insert(sprite->texture.get());
+    }
+    EXPECT_EQ(shown.size(), pictures.size()) << "two rows show the same picture";
 }
 
 }  // namespace
