@@ -71,8 +71,9 @@ public:
     const EquipmentImage* _EquipmentImage = nullptr;
     const ItemNodeImage* _BaseMovingItemImage = nullptr;
     // Seconds of earnings in a merge reward, and the diamond price of the larger one.
+    static constexpr int kDiamondPayForReward = 10;
     int rewardTimes = 10;
-    int diamondPayForReward = 10;
+    int diamondPayForReward = kDiamondPayForReward;
 
     // Pointer (window pixels) to scene position; the main camera's conversion when not set.
     void SetScreenToWorld(std::function<glm::vec3(glm::vec2)> convert) {

@@ -20,10 +20,10 @@ constexpr glm::vec2 kDiamondPanel{640, 780};
 constexpr glm::vec2 kCocaPanel{640, 760};
 constexpr glm::vec2 kRowSize{560, 220};
 
-// The shop's two offers: a fixed free pack, and a random one of up to 24 diamonds.
+// The shop's two offers: a fixed free pack, and a random one whose row shows what it may pay.
 const DiamondItemData kOffers[] = {
     {IapEnums::IapId::FreePack, IapEnums::TypeIap::FreeAds, 3, ""},
-    {IapEnums::IapId::Tapjoy, IapEnums::TypeIap::FreeAds, 24, "1 ~ 24"},
+    {IapEnums::IapId::Tapjoy, IapEnums::TypeIap::FreeAds, 24, ""},
 };
 
 DiamondItemView* OfferRow(Transform* panel, const DiamondItemData& data, float y, Text** countdown) {

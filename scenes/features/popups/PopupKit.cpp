@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "scenes/common/Theme.h"
 #include "scenes/common/UiFactory.h"
+#include "src/features/shop/UICurrencyIcon.h"
 #include "src/sound/SoundManagerExtension.h"
+
+#include <algorithm>
 
 namespace mm {
 
@@ -81,6 +84,40 @@ Image* PopupKit::MakeBar(Transform* parent, const std::string& name, float y, co
     fill->SetFilled(true);
     fill->SetFillMethod(FillMethod::Horizontal, FillOrigin::Left);
     return fill;
+}
+
+void PopupKit::AddLeadingIcon(Button* button, CurrencyEnums::CurrencyId currency) {
+    const glm::vec2 size = button->GetComponent<RectTransform>()->SizeDelta();
+    const float icon = std::min(56.0f, size.y * 0.5f);
+    if (Text* label = ButtonLabel(button)) {
+        auto* rect = label->GetComponent<RectTransform>();
+        rect->SetAnchoredPosition({icon / 2 + 8, 0});
+        rect->SetSizeDelta({size.x - icon - 48, size.y - 20});
+        label->SetOverflow(TextOverflow::ShrinkToFit);
+    }
+    UICurrencyIcon::Create(button->GetTransform(), {-size.x / 2 + icon / 2 + 20, 0}, {icon, icon})
+        ->SetCurrency(currency);
+}
+
+Text* PopupKit::AddCostLine(Button* button, CurrencyEnums::CurrencyId currency) {
+    const glm::vec2 size = button->GetComponent<RectTransform>()->SizeDelta();
+    constexpr float kIcon = 34;
+    if (Text* label = ButtonLabel(button)) {
+        auto* rect = label->GetComponent<RectTransform>();
+        rect->SetAnchoredPosition({0, size.y * 0.18f});
+        rect->SetSizeDelta({size.x - 24, size.y * 0.45f});
+        label->SetOverflow(TextOverflow::ShrinkToFit);
+    }
+    // Icon and price read as one group a little left of the middle.
+    const float y = -size.y * 0.24f;
+    const float iconX = -size.x * 0.22f;
+    UICurrencyIcon::Create(button->GetTransform(), {iconX, y}, {kIcon, kIcon})->SetCurrency(currency);
+    const float width = size.x / 2 - iconX - kIcon / 2 - 22;
+    Text* price = MakeCaption(button->GetTransform(), "Price", Theme::kSmallSize, Color::White(),
+                              {iconX + kIcon / 2 + 8 + width / 2, y}, {width, kIcon + 2});
+    price->SetAlignment(TextAlign::Left);
+    price->SetOutline(2, Theme::kInk.WithAlpha(0.5f));
+    return price;
 }
 
 Text* PopupKit::MakeCornerTag(Button* button, const std::string& name, const std::string& captionName,

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
+#include "src/data/CurrencyEnums.h"
 
 #include <glm/vec2.hpp>
 
@@ -44,6 +45,10 @@ struct PopupKit {
     // A horizontal bar with its caption on the left; returns the filled image.
     static Image* MakeBar(Transform* parent, const std::string& name, float y, const Color& color,
                           Text** caption);
+    // What a button costs, shown in it: the currency's icon before the label...
+    static void AddLeadingIcon(Button* button, CurrencyEnums::CurrencyId currency);
+    // ...or, under the label, a line with the icon and the returned caption (the price).
+    static Text* AddCostLine(Button* button, CurrencyEnums::CurrencyId currency);
     // A small tag pinned over the top left corner of a button ("x2", "Free"); returns its caption.
     static Text* MakeCornerTag(Button* button, const std::string& name, const std::string& captionName,
                                float x, float width);

@@ -124,6 +124,11 @@ GameObject* BuildMergeRewardPopup(Transform* canvasRoot) {
         });
     parts.get1 = PopupKit::ButtonLabel(ads);
     parts.get2 = PopupKit::ButtonLabel(diamonds);
+    // Both give six times the coins; each says what it costs.
+    WithTextKey(PopupKit::AddCostLine(ads, CurrencyEnums::CurrencyId::Ads), "Text_label_watch_ads");
+    const GameManager* board = GameManager::Instance();
+    PopupKit::AddCostLine(diamonds, CurrencyEnums::CurrencyId::Diamonds)
+        ->SetText(std::to_string(board ? board->diamondPayForReward : GameManager::kDiamondPayForReward));
     Button* collect =
         PopupKit::MakeTapButton(panel, "Collect", {0.5f, 0}, {0, 100}, {360, 100}, Theme::kGrass, [] {
             if (MergeRewardManager* manager = MergeRewardManager::Instance()) manager->DisableHud();
@@ -160,8 +165,9 @@ GameObject* BuildSuperMergePopup(Transform* canvasRoot) {
     Image* star = MakePanel(rays->GetTransform(), "Star", {0.5f, 0.5f}, {0, 0}, {150, 150}, Theme::kSun);
     star->SetShape(ImageShape::Circle);
     star->SetBorder(Theme::kCoinEdge, 8);
-    Text* levels = MakeCaption(panel, "Levels", 52, Color::White(), {0, -40}, {150, 90});
-    levels->SetText("+2");
+    // The advert's merge goes one level up, or two a quarter of the time.
+    Text* levels = MakeCaption(panel, "Levels", 52, Color::White(), {0, -40}, {140, 80});
+    levels->SetText("+1/+2");
     levels->SetOutline(3, Theme::kInk.WithAlpha(0.7f));
     parts.icon = rays;
 
@@ -170,10 +176,13 @@ GameObject* BuildSuperMergePopup(Transform* canvasRoot) {
             if (GameManager* board = GameManager::Instance()) board->WatchAdsForSuperMerge();
         });
     parts.watchAds = PopupKit::ButtonLabel(ads);
+    PopupKit::AddLeadingIcon(ads, CurrencyEnums::CurrencyId::Ads);
     Button* free = PopupKit::MakeTapButton(panel, "Free", {0.5f, 0}, {0, 90}, {420, 100}, Theme::kGrass, [] {
         if (SuperMergeManager* manager = SuperMergeManager::Instance()) manager->DisableHud();
     });
     parts.free = PopupKit::ButtonLabel(free);
+    // Without the advert it is the plain merge.
+    PopupKit::MakeCornerTag(free, "Plain", "Levels", 330, 100)->SetText("+1");
 
     PopupKit::Attach<SuperMergeManager, UISuperMergeManager>(frame, parts);
     BoardHooks& hooks = BoardHooks::Shared();
@@ -197,10 +206,6 @@ GameObject* BuildBonusPopup(Transform* canvasRoot, GameObject* bonusCar) {
     MakeRays(panel, {0, 130}, 440);
     RectTransform* icon = MakeRect(panel, "Reward", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 130}, {220, 220});
     parts.icon = icon->GetGameObject()->AddComponent<UIRewardPicture>();
-    Image* tag = MakePanel(panel, "FreeTag", {0.5f, 0.5f}, {150, 240}, {150, 56}, Theme::kCoca, 28);
-    tag->GetTransform()->SetLocalEulerAngles({0, 0, -12});
-    parts.free =
-        MakeCaption(tag->GetTransform(), "Free", Theme::kBodySize, Color::White(), {0, 0}, {140, 50});
     parts.amount = MakeCaption(panel, "Amount", 56, Theme::kInk, {0, -40}, {520, 72});
     PopupKit::MakeCloseButton(panel, [] {
         if (BonusManager* manager = BonusManager::Instance()) manager->DisableBonusManager();
@@ -211,6 +216,8 @@ GameObject* BuildBonusPopup(Transform* canvasRoot, GameObject* bonusCar) {
     Button* ads = MakeButton(panel, "WatchAds", " ", {0.5f, 0}, {0, 110}, {420, 120}, Theme::kGrass);
     ads->OnClick.Add(Event<>::Handler::From(view, &UIBonusManager::WatchAdsForReward));
     parts.watchAds = PopupKit::ButtonLabel(ads);
+    // The offer is paid by watching the advert: the button says so, and no tag calls it free.
+    PopupKit::AddLeadingIcon(ads, CurrencyEnums::CurrencyId::Ads);
     view->Bind(parts);
     manager->SetView(view);
     manager->SetBonusCar(bonusCar);

@@ -14,6 +14,7 @@ constexpr Color kGift = Color::Hex(0xE8553A);
 constexpr Color kRibbon = Color::Hex(0xF5D547);
 constexpr Color kDiamond = Color::Hex(0x55D6F0);
 constexpr Color kInk = Color::Hex(0x27344F);
+constexpr Color kSpeedUp = Color::Hex(0x8E6CE8);  // the HUD's speed-up button
 
 Image* AddPart(Transform* parent, const char* name, glm::vec2 min, glm::vec2 max, const Color& color,
                ImageShape shape, float radius = 0) {
@@ -78,6 +79,13 @@ void DrawDiamond(Transform* self) {
     glintRect->SetSizeDelta({side * 0.28f, side * 0.28f});
 }
 
+// The speed-up boost: the HUD button's double chevron on its violet.
+void DrawSpeedUp(Transform* self) {
+    Image* disc = AddPart(self, "Disc", {0.1f, 0.1f}, {0.9f, 0.9f}, kSpeedUp, ImageShape::Circle);
+    disc->SetBorder(Color::White(), 6);
+    AddMark(self, "\u00bb", 96, Color::White());
+}
+
 void DrawStar(Transform* self) {
     AddPart(self, "Star", {0.15f, 0.15f}, {0.85f, 0.85f}, kRibbon, ImageShape::Circle);
     AddMark(self, "?", 72, Color::White());
@@ -99,6 +107,8 @@ void UIRewardPicture::SetPicture(const Picture& picture) {
         DrawCarBox(self);
     else if (picture == "icon_diamond")
         DrawDiamond(self);
+    else if (picture == "icon_speed_up")
+        DrawSpeedUp(self);
     else if (!picture.empty())
         DrawStar(self);
 }

@@ -9,6 +9,7 @@
 #include "src/shell/Helper.h"
 #include "src/startup/ApplicationManager.h"
 
+#include <cmath>
 #include <string>
 
 namespace mm {
@@ -69,6 +70,8 @@ void CocaManager::MaxValue() {
     Helper::GetTimesValue(PlayerData::Coins, PlayerData::CoinUnit, _CoinExchange, 0, _ExchangeValue,
                           _ExchangeUnit);
     Helper::FixUnit(_ExchangeValue, _ExchangeUnit);
+    // Coca is bought whole: the most the coins pay for, as the counter shows it.
+    if (_ExchangeUnit == 0) _ExchangeValue = std::floor(_ExchangeValue);
     RefreshValue();
 }
 

@@ -1,17 +1,24 @@
 #include "src/features/diamonds/DiamondItemView.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "src/ads/AdManagerExtension.h"
 #include "src/features/diamonds/DiamondManager.h"
 #include "src/sound/SoundManagerExtension.h"
 #include "src/startup/ApplicationManager.h"
 
+#include <fmt/format.h>
+
 namespace mm {
 
 void DiamondItemView::Init() {
-    if (_Parts._TextValue) _Parts._TextValue->SetText(std::to_string(_Data.Value));
+    if (_Parts._TextValue) {
+        // The random offer names the spread of what it may pay, not one amount.
+        const auto [fewest, most] = DiamondManager::RandomDiamondsRange();
+        _Parts._TextValue->SetText(_Data.id == IapEnums::IapId::Tapjoy
+                                       ? fmt::format("{}\u2013{}", fewest, most)
+                                       : std::to_string(_Data.Value));
+    }
     if (_Parts._TextSalePercents) _Parts._TextSalePercents->SetText(_Data.DescriptionSalePercent);
     if (_Parts._TransformSale)
         _Parts._TransformSale->GetGameObject()->SetActive(!_Data.DescriptionSalePercent.empty());
@@ -40,7 +47,7 @@ void DiamondItemView::DoBuy() {
     }
     AdManagerExtension::ExecuteRewardAds(this, [] {
         if (DiamondManager* shop = DiamondManager::Instance())
-            shop->GrantDiamonds(DiamondManager::RandomDiamonds(Random::Range(1, 100)));
+            shop->GrantDiamonds(DiamondManager::DrawRandomDiamonds());
     });
 }
 

@@ -1,6 +1,7 @@
 #include "src/features/diamonds/DiamondManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "src/ads/AdPolicy.h"
 #include "src/board/GameManager.h"
 #include "src/data/GameConfig.h"
@@ -15,6 +16,13 @@
 #include <chrono>
 
 namespace mm {
+namespace {
+
+// The random offer draws r uniformly from [1, 100).
+constexpr int kRandomDrawMin = 1;
+constexpr int kRandomDrawEnd = 100;
+
+}  // namespace
 
 void DiamondManager::Awake() {
     Singleton::Awake();
@@ -73,6 +81,19 @@ int DiamondManager::RandomDiamonds(int r) {
     if (r >= 98) return r % 10 + 15;
     if (r >= 80) return r % 5 + 10;
     return r % 5 + 1;
+}
+
+int DiamondManager::DrawRandomDiamonds() {
+    return RandomDiamonds(Random::Range(kRandomDrawMin, kRandomDrawEnd));
+}
+
+std::pair<int, int> DiamondManager::RandomDiamondsRange() {
+    std::pair<int, int> range{RandomDiamonds(kRandomDrawMin), RandomDiamonds(kRandomDrawMin)};
+    for (int r = kRandomDrawMin; r < kRandomDrawEnd; ++r) {
+        range.first = std::min(range.first, RandomDiamonds(r));
+        range.second = std::max(range.second, RandomDiamonds(r));
+    }
+    return range;
 }
 
 void DiamondManager::GrantDiamonds(int quantity) {

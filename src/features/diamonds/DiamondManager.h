@@ -9,6 +9,8 @@
 #include "src/shell/IDialog.h"
 #include "src/shell/Singleton.h"
 
+#include <utility>
+
 namespace mm {
 
 class DiamondManager : public Singleton<DiamondManager>, public IDialog {
@@ -28,6 +30,9 @@ public:
     void GrantDiamonds(int quantity);
     // The random offer's diamonds for a draw r in 1..99: mostly 1..5, sometimes 10..14, rarely 23 or 24.
     static int RandomDiamonds(int r);
+    // The draw the random offer makes, 1..99, and the fewest and most diamonds it can pay.
+    static int DrawRandomDiamonds();
+    static std::pair<int, int> RandomDiamondsRange();
 
     int TimeForWaiting() const { return _TimeForWaiting; }
     bool IsReadyUpdate() const { return _IsReadyUpdate; }

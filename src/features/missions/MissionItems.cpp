@@ -68,7 +68,8 @@ void MissionItems::SetReward(const MissionProperty& stage) {
         UIMissionReward* badge = _MissionRewards[i].Get();
         if (!badge) continue;
         const MissionReward& reward = stage._MissionReward[i];
-        badge->SetValue(app ? app->AppendFromUnit(reward.Value, 0) : std::to_string(reward.Value));
+        // Cash rewards come in thousands-steps: 5 in unit 1 reads "5K".
+        badge->SetValue(app ? app->AppendFromUnit(reward.Value, reward.Unit) : std::to_string(reward.Value));
         badge->SetIcon(app ? app->GetIconReward(reward.RewardId)
                            : GameData::Current().RewardIcons.GetIcon(reward.RewardId));
         if (RectTransform* rect = badge->GetGameObject()->GetComponent<RectTransform>())

@@ -184,9 +184,13 @@ std::string MissionManager::GetDescription(Id id, const ::mm::MissionProperty& s
                                  "Text_description_mission_buy_item");
             break;
         case Id::TapOnItem:
-        case Id::TapOnBox:
             text = InterfaceText(ApplicationLanguage::Text_description_tap_to_open,
                                  "Text_description_tap_to_open");
+            break;
+        case Id::TapOnBox:
+            // Counted at the HUD's gift box, not at the boxes on the board.
+            text = InterfaceText(ApplicationLanguage::Text_description_mission_tap_box,
+                                 "Text_description_mission_tap_box");
             break;
         default:
             return {};

@@ -20,37 +20,15 @@
 #include "src/shell/Contains.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/scenario/merge/MergePlay.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 using namespace mm;
 
 namespace {
-
-void SaveShot(GameHarness& game, const std::string& name) {
-    std::optional<Bitmap> frame = game.Capture();
-    if (!frame) return;
-    const char* folder = std::getenv("MM_SHOT_DIR");
-    frame->SavePng((folder ? std::string(folder) + "/" : ::testing::TempDir()) + name);
-}
-
-// The first object called `name` at or below `transform`.
-Transform* FindBelow(Transform* transform, const std::string& name) {
-    if (transform->GetGameObject()->Name() == name) return transform;
-    for (Transform* child : transform->Children())
-        if (Transform* found = FindBelow(child, name)) return found;
-    return nullptr;
-}
-
-glm::vec2 PixelOfNamed(const char* popup, const char* name) {
-    GameObject* root = World::Find(popup);
-    Transform* found = root ? FindBelow(root->GetTransform(), name) : nullptr;
-    EXPECT_TRUE(found) << popup << " has no " << name;
-    return found ? found->GetGameObject()->GetComponent<RectTransform>()->ScreenPosition() : glm::vec2{};
-}
 
 bool IsMessageBoxShown() {
     GameObject* popup = World::Find("Message Popup");
@@ -59,8 +37,7 @@ bool IsMessageBoxShown() {
 }
 
 std::string MessageBoxText() {
-    GameObject* popup = World::Find("Message Popup");
-    Transform* text = popup ? FindBelow(popup->GetTransform(), "Message") : nullptr;
+    Transform* text = FindInPopup("Message Popup", "Message");
     return text ? text->GetGameObject()->GetComponent<Text>()->GetText() : "";
 }
 

@@ -48,14 +48,16 @@ TEST_F(CocaExchangeTest, StepsShowTheAmountInTheColourOfWhatTheCoinsCover) {
         std::vector<Press> steps;
     };
     const Case cases[] = {
-        {"9,999 coins", 9999, {{nullptr, "0", kRed, 0}, {"Minus", "0", kRed, 0}, {"Plus", "1", kRed, 1}}},
+        {"9,999 coins",
+         9999,
+         {{nullptr, "0", kRed, 0}, {"Minus", "0", kRed, 0}, {"Plus", "1", kRed, 1}, {"Max", "0", kRed, 0}}},
         {"35,000 coins",
          35000,
          {{nullptr, "1", kBlue, 1},
           {"Plus", "2", kBlue, 2},
           {"Plus", "3", kBlue, 3},
           {"Plus", "4", kRed, 4},
-          {"Max", "4", kBlue, 3.5},  // whole digits, ties to even: 2.5 would read 2
+          {"Max", "3", kBlue, 3},  // whole coca only: 3.5 would read 4 and buy less
           {"Min", "1", kBlue, 1},
           {"Minus", "0", kRed, 0},
           {"Minus", "0", kRed, 0}}},
@@ -91,7 +93,7 @@ TEST_F(CocaExchangeTest, ConfirmTradesOnlyWhatTheCoinsCover) {
         double cocaAfter;
     };
     const Case cases[] = {
-        {"the maximum of 35,000 coins", 35000, {"Max"}, 0, 3.5},
+        {"the maximum of 35,000 coins", 35000, {"Max"}, 5000, 3},
         {"one of 25,000", 25000, {}, 15000, 1},
         {"too few coins", 9999, {"Plus"}, 9999, 0},
         {"more than the coins", 15000, {"Plus"}, 15000, 0},

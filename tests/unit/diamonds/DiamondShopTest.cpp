@@ -131,8 +131,9 @@ TEST_F(DiamondShopTest, TheRandomOfferGrantsADrawnAmountAndRestartsTheFreeClock)
     Open();
     Tap(Watch(RandomRow()));
     const int got = PlayerData::Diamonds;
-    EXPECT_TRUE(RandomRow()->GetParts()._TransformSale->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(FreeRow()->GetParts()._TransformSale->GetGameObject()->ActiveSelf());
+    // The row names the spread it pays from, not its largest amount.
+    EXPECT_EQ(RandomRow()->GetParts()._TextValue->GetText(), "1\u201324");
+    EXPECT_EQ(FreeRow()->GetParts()._TextValue->GetText(), "3");
     EXPECT_TRUE((got >= 1 && got <= 5) || (got >= 10 && got <= 14) || got == 23 || got == 24) << got;
     EXPECT_TRUE(FreeRow()->IsLocked);
     EXPECT_FALSE(RandomRow()->IsLocked);

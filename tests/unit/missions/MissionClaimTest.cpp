@@ -77,8 +77,8 @@ TEST_F(MissionClaimTest, EachRewardKindGrantsItsAmount) {
         const char* badge;
     };
     const Case cases[] = {
-        // 5 in unit 1, whatever the table's unit says: five thousand coins.
-        {"cash", Id::BuyItem, 0, 5, 5000, 0, "5"},
+        // 5 in unit 1: five thousand coins, and the badge says so.
+        {"cash", Id::BuyItem, 0, 5, 5000, 0, "5K"},
         {"diamonds", Id::Merge, 2, 60, 0, 3, "3"},
     };
     for (const Case& k : cases) {

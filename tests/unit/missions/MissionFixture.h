@@ -41,6 +41,7 @@ protected:
         ApplicationLanguage::Text_description_mission_upgrade_item = "Upgrade equipment {0} times";
         ApplicationLanguage::Text_description_mission_buy_item = "Buy {0} cars";
         ApplicationLanguage::Text_description_tap_to_open = "Tap {0} times";
+        ApplicationLanguage::Text_description_mission_tap_box = "Use the gift box {0} times";
         SetClock(12, 0, 0);
         // Reset already today, so the stored progress stands.
         PlayerData::_LastTimeDailyQuest = kToday;

@@ -27,7 +27,9 @@ TEST_F(MissionPopupTest, OpensAsTheDialogAndClosesWithTheButton) {
     Seconds(0.4f);
     EXPECT_FLOAT_EQ(Panel()->GetTransform()->LocalScale().x, 1);
     EXPECT_EQ(Child(RowOf(Id::Merge), "Description"), "Merge cars 10 times");
-    EXPECT_EQ(Child(RowOf(Id::TapOnBox), "Description"), "Tap 10 times");
+    // The two tapping missions count different taps, and say which.
+    EXPECT_EQ(Child(RowOf(Id::TapOnItem), "Description"), "Tap 10 times");
+    EXPECT_EQ(Child(RowOf(Id::TapOnBox), "Description"), "Use the gift box 10 times");
 
     Tap(CloseButton());
     EXPECT_FALSE(View->IsOpen());

@@ -247,6 +247,17 @@ TEST_F(WheelLuckyTest, ARewardOnSeveralSectorsAlwaysResolvesToItsFirst) {
     EXPECT_EQ(Parts()._TextRenderer[1]->GetText(), "50");
 }
 
+TEST_F(WheelLuckyTest, EverySectorDrawsItsRewardNotTheUnknownMark) {
+    Build();
+    ASSERT_FALSE(Parts()._ImageIcons.empty());
+    for (UIRewardPicture* icon : Parts()._ImageIcons) {
+        SCOPED_TRACE(icon->GetPicture());
+        EXPECT_GT(icon->GetTransform()->ChildCount(), 0);
+        for (Text* mark : icon->GetGameObject()->GetComponentsInChildren<Text>(true))
+            EXPECT_NE(mark->GetText(), "?");
+    }
+}
+
 TEST_F(WheelLuckyTest, FewerPicturesThanSectorsLeavesTheRestBlank) {
     Build();
     GameObject* holder = GameObject::Create("Small Wheel");
