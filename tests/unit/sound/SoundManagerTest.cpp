@@ -161,7 +161,7 @@ TEST_F(SoundManagerTest, MusicSwitchedOnDuringAChangeStillReachesTheNewMusic) {
     EXPECT_FLOAT_EQ(music->Volume(), 0.6f);
 }
 
-TEST_F(SoundManagerTest, SwitchingOffFadesOnRealTimeWhileTheGameIsPausedThenMutes) {
+TEST_F(SoundManagerTest, SwitchingOffFadesOnRealTimeWhileTheGameIsPausedThenMutesUnlessSwitchedBackOn) {
     struct Case {
         const char* name;
         void (SoundManager::*set)(bool);
@@ -187,21 +187,8 @@ TEST_F(SoundManagerTest, SwitchingOffFadesOnRealTimeWhileTheGameIsPausedThenMute
         EXPECT_FALSE(source->IsMute());
         Run(0.5f);
         EXPECT_FLOAT_EQ(source->Volume(), c.onVolume);
-    }
-}
 
-TEST_F(SoundManagerTest, ASwitchFlippedBackOnWithinItsFadeStaysOn) {
-    struct Case {
-        const char* name;
-        void (SoundManager::*set)(bool);
-        AudioSource* (SoundManager::*source)() const;
-        float onVolume;
-    } cases[] = {{"sound", &SoundManager::SetStateSound, &SoundManager::SoundAudioSource, 1.0f},
-                 {"music", &SoundManager::SetStateMusic, &SoundManager::MusicAudioSource, 0.6f}};
-    SoundManager* manager = MakeManager();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        AudioSource* source = (manager->*c.source)();
+        // Flipped back on halfway through the fade: the fade's end must not mute it.
         (manager->*c.set)(false);
         Run(0.25f);
         (manager->*c.set)(true);
