@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/features/shop/UICurrencyIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,37 @@ glm::vec2 PixelOfNamed(const char* popup, const char* name) {
     return found ? found->GetGameObject()->GetComponent<RectTransform>()->ScreenPosition() : glm::vec2{};
 }
 
+namespace {
+
+bool IsInCurrencyIcon(const Transform* transform) {
+    for (; transform; transform = transform->GetParent())
+        if (transform->GetGameObject()->GetComponent<UICurrencyIcon>()) return true;
+    return false;
+}
+
+void Join(std::string& joined, const std::string& item) {
+    joined += (joined.empty() ? "" : " | ") + item;
+}
+
+}  // namespace
+
 std::string ShownTexts(const char* popup, const char* name) {
     Transform* found = FindInPopup(popup, name);
     if (!found) return "<no " + std::string(name) + ">";
     std::string joined;
     for (Text* text : found->GetGameObject()->GetComponentsInChildren<Text>(false)) {
         if (text->GetText().find_first_not_of(' ') == std::string::npos) continue;
-        joined += (joined.empty() ? "" : " | ") + text->GetText();
+        if (!IsInCurrencyIcon(text->GetTransform())) Join(joined, text->GetText());
     }
+    return joined;
+}
+
+std::string ShownCurrencyIcons(const char* popup, const char* name) {
+    Transform* found = FindInPopup(popup, name);
+    if (!found) return "<no " + std::string(name) + ">";
+    std::string joined;
+    for (UICurrencyIcon* icon : found->GetGameObject()->GetComponentsInChildren<UICurrencyIcon>(false))
+        Join(joined, icon->PictureKey());
     return joined;
 }
 

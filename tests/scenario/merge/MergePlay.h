@@ -18,8 +18,11 @@ Transform* FindBelow(Transform* transform, const std::string& name);
 Transform* FindInPopup(const char* popup, const char* name);
 // Window pixel of that object's rectangle centre (the origin, with a test failure, if missing).
 glm::vec2 PixelOfNamed(const char* popup, const char* name);
-// Every text shown at or below that object, joined by " | " ("<no NAME>" when it is missing).
+// Every text shown at or below that object, joined by " | " ("<no NAME>" when it is missing);
+// the glyphs of currency icons are pictures, not texts, and are left out.
 std::string ShownTexts(const char* popup, const char* name);
+// The picture keys of the currency icons shown there ("icon_ads", ...), joined by " | ".
+std::string ShownCurrencyIcons(const char* popup, const char* name);
 // Writes the current frame to MM_SHOT_DIR/`file` (default: the test temp dir).
 void SaveShot(GameHarness& game, const std::string& file);
 

@@ -42,9 +42,11 @@ protected:
 TEST_F(PopupTextsTest, TheMergeRewardButtonsNameTheirCosts) {
     MergeRewardManager::Instance()->MergeReward(1500, 0);
     game->StepSeconds(0.4f);
-    EXPECT_EQ(ShownTexts("Merge Reward Popup", "WatchAds"), "Get x6 | AD | Watch video");
+    EXPECT_EQ(ShownTexts("Merge Reward Popup", "WatchAds"), "Get x6 | Watch video");
+    EXPECT_EQ(ShownCurrencyIcons("Merge Reward Popup", "WatchAds"), "icon_ads");
     EXPECT_EQ(ShownTexts("Merge Reward Popup", "Diamonds"),
               "Get x6 | " + std::to_string(GameManager::Instance()->diamondPayForReward));
+    EXPECT_EQ(ShownCurrencyIcons("Merge Reward Popup", "Diamonds"), "icon_diamond");
     SaveShot(*game, "merge_reward_popup.png");
 }
 
@@ -52,7 +54,8 @@ TEST_F(PopupTextsTest, TheSuperMergeOffersOneOrTwoLevelsAndThePlainMergeOne) {
     SuperMergeManager::Instance()->MergeItemLevel(3);
     game->StepSeconds(0.4f);
     EXPECT_EQ(ShownTexts("Super Merge Popup", "Levels"), "+1/+2");
-    EXPECT_EQ(ShownTexts("Super Merge Popup", "WatchAds"), "Watch video | AD");
+    EXPECT_EQ(ShownTexts("Super Merge Popup", "WatchAds"), "Watch video");
+    EXPECT_EQ(ShownCurrencyIcons("Super Merge Popup", "WatchAds"), "icon_ads");
     EXPECT_EQ(ShownTexts("Super Merge Popup", "Free"), "Free | +1");
     SaveShot(*game, "super_merge_popup.png");
     SuperMergeManager::Instance()->CloseAfterSuperMerge();
@@ -64,7 +67,8 @@ TEST_F(PopupTextsTest, TheBonusPopupNeverCallsItsAdvertOfferFree) {
     game->StepSeconds(0.4f);
     const std::string texts = ShownTexts("Bonus Popup", "Panel");
     EXPECT_EQ(texts.find("Free"), std::string::npos) << texts;
-    EXPECT_EQ(ShownTexts("Bonus Popup", "WatchAds"), "Watch video | AD");
+    EXPECT_EQ(ShownTexts("Bonus Popup", "WatchAds"), "Watch video");
+    EXPECT_EQ(ShownCurrencyIcons("Bonus Popup", "WatchAds"), "icon_ads");
     SaveShot(*game, "bonus_popup.png");
 }
 
