@@ -28,6 +28,7 @@
 #include "src/board/FxMoving.h"
 #include "src/board/GameManager.h"
 #include "src/boardview/BoardArtRenderer.h"
+#include "src/boardview/BoardCameraFit.h"
 #include "src/boardview/EffectLooks.h"
 #include "src/features/hud/HudFeature.h"
 #include "src/features/hud/UIGameManager.h"
@@ -89,6 +90,10 @@ void BuildMergeCameraAndLight() {
     camera->orthographicSize = 8.1f;
     camera->backgroundColor = Color::Hex(0x8C96A8);
     cameraObject->GetTransform()->SetPosition({0, 0.8f, -20});
+    BoardCameraFit* fit = cameraObject->AddComponent<BoardCameraFit>();
+    // From the top of the trash to the track's bottom kerb.
+    fit->spanTop = 6.0f;
+    fit->spanBottom = -4.9f;
 
     GameObject* sun = GameObject::Create("Sun");
     sun->AddComponent<Light>();

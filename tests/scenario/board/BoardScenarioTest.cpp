@@ -153,6 +153,28 @@ TEST_F(BoardScenarioTest, TrackCarsKeepToTheLaneAndThePlaceMarkersOffTheRoad) {
               kLaneHalf + 0.1f);
 }
 
+// A banner takes a strip off the bottom and the buttons move up clear of it: the board follows,
+// so the track's outer kerb still shows above every button.
+TEST(BoardLayoutTest, TheTrackStaysClearOfTheButtonsWhileABannerShows) {
+    HarnessOptions options;
+    options.adNetwork = AdNetworkChoice::House;
+    GameHarness game(options);
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+    ASSERT_TRUE(game.StepUntil([] { return World::Find("Banner") != nullptr; }, 10));
+    game.StepFrames(2);
+    const std::vector<Transform*>& points = GameMovingManager::Instance()->_TransformsPathMoving;
+    float lowest = 0, widest = 0;
+    for (Transform* point : points) {
+        lowest = std::min(lowest, point->Position().y);
+        widest = std::max(widest, std::abs(point->Position().x));
+    }
+    const float kerb = lowest - BoardProps::kTrackWidth / 2;
+    for (float x = -widest; x <= widest; x += 0.2f) {
+        const Button* button = ButtonAt(PixelOf({x, kerb, 0}));
+        EXPECT_EQ(button, nullptr) << button->GetGameObject()->Name() << " covers the track at x " << x;
+    }
+}
+
 TEST(PathLevelBuildIndexTest, StoredLevelsMapIntoTheLevelScenes) {
     const struct {
         int stored, index;
