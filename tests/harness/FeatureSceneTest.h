@@ -23,6 +23,7 @@
 #include "src/shell/ActionEventDispatcher.h"
 #include "src/startup/ApplicationManager.h"
 #include "tests/harness/FakeAds.h"
+#include "tests/harness/ShippedManagers.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +91,10 @@ protected:
         AddManager<ApplicationManager>(managers, "Application Manager");
         return managers;
     }
+    // Only managers the shipped merge scene holds; the ad services are replaced with `AddAds`.
     template <class T>
     static T* AddManager(Transform* managers, const char* name) {
+        static_assert(IsShippedManager<T>, "the shipped merge scene has no such manager");
         return GameObject::Create(name, managers)->AddComponent<T>();
     }
     static FakeAds* AddAds(Transform* parent = nullptr, const char* name = "Ads Manager") {

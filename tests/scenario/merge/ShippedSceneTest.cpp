@@ -1,6 +1,6 @@
 // What the shipped merge scene holds once it is up: every single-instance manager the features
 // call, and a pool behind every pool id they take objects from. Feature tests build pieces of
-// this scene; this suite makes sure the real one carries them all.
+// this scene from the same list of managers; this suite makes sure the real one carries them all.
 
 #include "engine/core/World.h"
 #include "engine/i18n/Localization.h"
@@ -45,6 +45,7 @@
 #include "src/tutorial/TutorialManager.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/ShippedManagers.h"
 
 #include <gtest/gtest.h>
 
@@ -57,14 +58,15 @@ namespace {
 
 // The registered instance, and how many live (active or not) in the scene.
 struct Presence {
-    const char* name;
+    std::string name;
     bool isRegistered;
     size_t copies;
 };
 
-template <class T>
-Presence PresenceOf(const char* name) {
-    return {name, T::Instance() != nullptr, World::FindObjectsOfType<T>(true).size()};
+template <class... Managers>
+std::vector<Presence> PresenceOf(TypeList<Managers...>) {
+    return {{SingletonBase::TypeName(typeid(Managers)), Managers::Instance() != nullptr,
+             World::FindObjectsOfType<Managers>(true).size()}...};
 }
 
 TEST(ShippedSceneTest, EverySingleInstanceManagerIsThereOnceTheMergeSceneIsUp) {
@@ -73,41 +75,8 @@ TEST(ShippedSceneTest, EverySingleInstanceManagerIsThereOnceTheMergeSceneIsUp) {
     ASSERT_TRUE(WaitForMergeBoard(game));
     game.StepFrames(2);
 
-    const Presence managers[] = {
-        PresenceOf<ActionEventDispatcher>("ActionEventDispatcher"),
-        PresenceOf<AdsManager>("AdsManager"),
-        PresenceOf<ApplicationLanguage>("ApplicationLanguage"),
-        PresenceOf<ApplicationManager>("ApplicationManager"),
-        PresenceOf<BonusManager>("BonusManager"),
-        PresenceOf<CocaManager>("CocaManager"),
-        PresenceOf<DiamondManager>("DiamondManager"),
-        PresenceOf<EarningManager>("EarningManager"),
-        PresenceOf<EquipmentManager>("EquipmentManager"),
-        PresenceOf<FireEventManager>("FireEventManager"),
-        PresenceOf<GameActionManager>("GameActionManager"),
-        PresenceOf<GameManager>("GameManager"),
-        PresenceOf<GameMovingManager>("GameMovingManager"),
-        PresenceOf<LoadingManager>("LoadingManager"),
-        PresenceOf<MergeRewardManager>("MergeRewardManager"),
-        PresenceOf<MessageManager>("MessageManager"),
-        PresenceOf<MissionEventDispatcher>("MissionEventDispatcher"),
-        PresenceOf<MissionManager>("MissionManager"),
-        PresenceOf<OfflineManager>("OfflineManager"),
-        PresenceOf<PoolManager>("PoolManager"),
-        PresenceOf<SettingManager>("SettingManager"),
-        PresenceOf<ShopManager>("ShopManager"),
-        PresenceOf<SoundManager>("SoundManager"),
-        PresenceOf<SpeedUpManager>("SpeedUpManager"),
-        PresenceOf<SuperMergeManager>("SuperMergeManager"),
-        PresenceOf<TimeManager>("TimeManager"),
-        PresenceOf<TutorialManager>("TutorialManager"),
-        PresenceOf<UIEquipmentManager>("UIEquipmentManager"),
-        PresenceOf<UIGameManager>("UIGameManager"),
-        PresenceOf<UILanguageManager>("UILanguageManager"),
-        PresenceOf<UIMissionManager>("UIMissionManager"),
-        PresenceOf<UnlockManager>("UnlockManager"),
-        PresenceOf<WheelLuckyManager>("WheelLuckyManager"),
-    };
+    const std::vector<Presence> managers = PresenceOf(ShippedManagers{});
+    EXPECT_EQ(managers.size(), 33u);
     for (const Presence& manager : managers) {
         SCOPED_TRACE(manager.name);
         EXPECT_TRUE(manager.isRegistered);
