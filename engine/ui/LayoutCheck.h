@@ -1,8 +1,10 @@
 #pragma once
 // LayoutCheck: looks at the shown texts under a UI object the way a player reads them and
-// reports each one that does not sit right: it runs over its rectangle (or was cut short), its
-// letters run into another text or onto a button it is not part of, it is drawn smaller than
-// the readable floor, or a line break falls inside a word. Works on layout data alone (fonts,
+// reports each one that does not sit right: it runs over its rectangle or out of its button (or
+// was cut short), its letters run into another text or onto a picture or button it is not part
+// of, it is drawn smaller than the readable floor, a line break falls inside a word, or it has a
+// character no font draws. Rotated elements are left out of the overlap checks (their bounds
+// are only boxes around them). Works on layout data alone (fonts,
 // no GPU), so tests can check every screen in every language without drawing.
 
 #include "engine/render/Rect.h"
@@ -15,7 +17,7 @@ namespace mm {
 class Transform;
 
 struct LayoutReport {
-    enum class Kind { Overflows, Overlaps, TooSmall, SplitsWord };
+    enum class Kind { Overflows, Overlaps, TooSmall, SplitsWord, MissingGlyph };
     Kind kind;
     std::string path;    // the text's object path below the checked root, "Popup/Card/Title"
     std::string text;    // what it shows

@@ -372,7 +372,6 @@ void BuildStartPanel(EnvironmentStartPanel* panel, Transform* root) {
     Text* name = MakeStretched(title->GetTransform(), "Title Text")->GetGameObject()->AddComponent<Text>();
     name->SetTextKey("Text_title_parking_puzzle");
     name->SetFont(Theme::kFontBold);
-    name->SetFontSize(220);
     name->SetAlignment(TextAlign::Center);
     name->SetOverflow(TextOverflow::ShrinkToFit);
     name->SetOutline(6, Theme::kInk.WithAlpha(0.6f));

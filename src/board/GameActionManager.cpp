@@ -9,6 +9,7 @@
 #include "src/data/PlayerData.h"
 #include "src/features/message/MessageManagerExtension.h"
 #include "src/pool/PoolExtension.h"
+#include "src/settings/ApplicationLanguage.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/shell/Contains.h"
 #include "src/shell/Helper.h"
@@ -57,7 +58,7 @@ void GameActionManager::LevelUp() {
     BoardHooks::Call(hooks.PostMissionReachLevel);
     if (PlayerData::Level >= kRestMessageLevel)
         MessageManagerExtension::ShowMessage(
-            this, "Congratulations on your upgrade, watch the short video and take a break.",
+            this, ApplicationLanguage::Text_description_rest_tip_level_up,
             [] { BoardHooks::Call(BoardHooks::Shared().ShowIntertitalsVideo); });
 }
 

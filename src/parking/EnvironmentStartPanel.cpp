@@ -25,6 +25,9 @@ void EnvironmentStartPanel::Init(const Orvane::Level& level) {
     if (Image* title = titleImage.Get()) {
         title->GetRectTransform()->SetSizeDelta({m, m / 2});
         title->GetRectTransform()->SetAnchoredPosition({0, m / 4});
+        // Two lines of the title fill the panel; longer names shrink a little.
+        if (Text* name = title->GetGameObject()->GetComponentInChildren<Text>())
+            name->SetFontSize(static_cast<int>(0.22f * m));
     }
     if (Text* text = tapToPlayText.Get()) {
         text->GetRectTransform()->SetSizeDelta({m, m / 5});

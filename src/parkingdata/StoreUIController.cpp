@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/i18n/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <map>
 
 namespace mm::Orvane {
@@ -253,6 +255,18 @@ void StoreUIController::UpdateRandomUnlockButton() {
     }
 }
 
+namespace {
+
+// A skin's name in the player's language ("City" has "Text_label_skin_city"), else as it is.
+std::string ShownName(const std::string& productName) {
+    std::string key = "Text_label_skin_";
+    for (char c : productName) key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    const Localization& texts = Localization::Shared();
+    return texts.Has(key) ? texts.Get(key) : productName;
+}
+
+}  // namespace
+
 void StoreUIController::UpdateCoins() {
     if (StoreController::instance)
         _Parts.coinText->SetText(fmt::format("{}", StoreController::instance->CoinsCount()));
@@ -263,7 +277,7 @@ void StoreUIController::Preview(const StoreProduct* product) {
     const std::optional<Sprite> picture = SkinIcons::Get(*product, false, SkinIcons::kPreviewSize);
     _Parts.previewImage->SetSprite(picture);
     _Parts.previewImage->GetGameObject()->SetActive(picture.has_value());
-    _Parts.productName->SetText(product->productName);
+    _Parts.productName->SetText(ShownName(product->productName));
     _Parts.background->SetColor(product->storeBackgroundColor);
 }
 

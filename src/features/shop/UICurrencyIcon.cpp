@@ -32,7 +32,7 @@ const IconLook kLooks[] = {
     {"icon_coin", Color::Hex(0xF5C542), Color::Hex(0xB8860B), ImageShape::Circle, "$", 0},
     {"icon_diamond", Color::Hex(0x55D6F0), Color::Hex(0x2A8FB8), ImageShape::RoundedRect, "", 45},
     {"icon_coca", Color::Hex(0xE8553A), Color::Hex(0x9E2F1C), ImageShape::Circle, "C", 0},
-    {"icon_ads", Color::Hex(0x4CC46B), Color::Hex(0x2E7D43), ImageShape::RoundedRect, "\u25B6",
+    {"icon_ads", Color::Hex(0x4CC46B), Color::Hex(0x2E7D43), ImageShape::RoundedRect, ">",
      0},  // play: a video
     {"icon_lock", Color::Hex(0x8C96AA), Color::Hex(0x4D5568), ImageShape::RoundedRect, "", 0},
 };

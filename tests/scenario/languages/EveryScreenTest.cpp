@@ -8,9 +8,13 @@
 #include "engine/render/TextLayout.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutCheck.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/ads/AdManagerExtension.h"
 #include "src/ads/RateGameScript.h"
+#include "src/ads/UIAdCard.h"
 #include "src/board/GameManager.h"
 #include "src/data/GameData.h"
 #include "src/data/PlayerData.h"
@@ -19,6 +23,7 @@
 #include "src/features/hud/UIGameManager.h"
 #include "src/features/mergereward/MergeRewardManager.h"
 #include "src/features/mergereward/UIMergeRewardManager.h"
+#include "src/features/message/MessageManager.h"
 #include "src/features/message/MessageManagerExtension.h"
 #include "src/features/offline/OfflineManager.h"
 #include "src/features/shop/UIShopManager.h"
@@ -26,15 +31,27 @@
 #include "src/features/supermerge/UISuperMergeManager.h"
 #include "src/features/unlock/UIUnlockManager.h"
 #include "src/features/unlock/UnlockManager.h"
+#include "src/parking/EnvironmentController.h"
+#include "src/parking/EnvironmentWinPanel.h"
+#include "src/parking/GameController.h"
+#include "src/parking/GameUIController.h"
+#include "src/parking/LevelController.h"
+#include "src/parking/SettingsPanel.h"
+#include "src/parking/UITouchHandler.h"
+#include "src/parkingdata/StoreUIController.h"
+#include "src/pathlevels/IngameUi.h"
 #include "src/settings/ApplicationLanguage.h"
 #include "src/settingsui/UILanguageManager.h"
 #include "src/shell/ActionManagerExtension.h"
 #include "src/startup/ApplicationManager.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/scenario/parking/ParkingPlay.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -107,6 +124,12 @@ std::string LatinWordIn(const std::string& text) {
 
 bool IsOwnScript(const std::string& language) {
     return language == "ru" || language == "ja" || language == "zh-CHS";
+}
+
+// With MM_LANGUAGE_PICTURES set to a folder the game draws, and each checked screen is kept
+// there as "<language> <screen>.png" for people to look at.
+const char* PictureFolder() {
+    return std::getenv("MM_LANGUAGE_PICTURES");
 }
 
 // Inspects every root canvas on screen.
@@ -237,22 +260,75 @@ const std::vector<Screen>& MergeScreens() {
     return screens;
 }
 
+// The parking puzzle: its start panel, the field with its HUD, its settings, both store pages and
+// the win panel.
+const std::vector<Screen>& ParkingScreens() {
+    static const std::vector<Screen> screens = {
+        {"start", [] {}},
+        {"settings",
+         [] {
+             if (auto* settings = World::FindObjectOfType<SettingsPanel>()) settings->Open();
+         },
+         [] {
+             if (auto* settings = World::FindObjectOfType<SettingsPanel>()) settings->Close();
+         }},
+        {"store: cars",
+         [] {
+             if (auto* store = Orvane::StoreUIController::instance) {
+                 store->OpenStore();
+                 store->SelectType(Orvane::StoreProductType::CharacterSkin);
+             }
+         },
+         [] {
+             if (auto* store = Orvane::StoreUIController::instance) store->CloseStore();
+         }},
+        {"store: places",
+         [] {
+             if (auto* store = Orvane::StoreUIController::instance) {
+                 store->OpenStore();
+                 store->SelectType(Orvane::StoreProductType::EnvironmentSkin);
+             }
+         },
+         [] {
+             if (auto* store = Orvane::StoreUIController::instance) store->CloseStore();
+         }},
+    };
+    return screens;
+}
+
 class EveryScreenTest : public ::testing::Test {
 protected:
+    explicit EveryScreenTest(HarnessOptions options = {}) : game(WithPictures(options)) {}
+
+    static HarnessOptions WithPictures(HarnessOptions options) {
+        options.isVideoNone = PictureFolder() == nullptr;
+        return options;
+    }
+
+    void Check(const std::string& language, const std::string& screen) {
+        if (const char* folder = PictureFolder())
+            if (std::optional<Bitmap> frame = game.Capture())
+                frame->SavePng(std::string(folder) + "/" + language + " " + screen + ".png");
+        Inspect(language, screen, findings);
+    }
     void SetUp() override { ASSERT_TRUE(BootReturningPlayer(game)) << game.Error(); }
+
+    void SwitchLanguage(std::string_view code) {
+        ApplicationLanguage::Instance()->ChangeLanguage(code);
+        game.StepFrames(2);
+    }
 
     // Opens each screen in each language and checks it; `leave` closes what any screen opened.
     void CheckEachLanguage(const std::string& scene, const std::vector<Screen>& screens,
                            const std::function<void()>& leave) {
         for (std::string_view code : LanguageEnums::LanguageKey) {
             const std::string language(code);
-            ApplicationLanguage::Instance()->ChangeLanguage(code);
-            game.StepFrames(2);
+            SwitchLanguage(code);
             for (const Screen& screen : screens) {
                 GiveWidestAmounts();
                 screen.open();
                 Settle(game);
-                Inspect(language, scene + " " + screen.name, findings);
+                Check(language, scene + " " + screen.name);
                 screen.close();
                 leave();
             }
@@ -281,6 +357,100 @@ TEST_F(EveryScreenTest, TheMergeGameReadsWellInEveryLanguage) {
         if (MessageManager* message = MessageManager::Instance()) message->DisableHud();
         game.StepSeconds(0.5f);
     });
+    ExpectNoFindings();
+}
+
+// The parking puzzle and the path levels take the language chosen on the merge board, so each
+// language enters them from there. The parking checks play the scenarios' first level (known
+// cars) to its win panel.
+class EveryParkingScreenTest : public EveryScreenTest {
+protected:
+    EveryParkingScreenTest() : EveryScreenTest({.assetsDir = assets}) {}
+    static void SetUpTestSuite() { assets = MakeParkingAssets(); }
+    static void TearDownTestSuite() { std::filesystem::remove_all(assets); }
+
+    void WinFirstLevel() {
+        const glm::vec2 up{0, -160}, down{0, 160}, right{160, 0};
+        for (auto [car, move] : {std::pair{0, up}, std::pair{1, down}, std::pair{0, right}}) {
+            SwipeCar(game, car, move);
+            ASSERT_TRUE(WaitForInput(game, 3));
+            game.StepSeconds(0.6f);
+        }
+        ASSERT_TRUE(game.StepUntil([] { return GameController::WinStage; }, 8));
+        ASSERT_TRUE(WaitForInput(game, 8)) << "the coins never reached the panel";
+        game.StepSeconds(2);  // "tap anywhere" follows the buttons
+    }
+
+    static inline std::string assets;
+};
+
+TEST_F(EveryParkingScreenTest, TheParkingPuzzleReadsWellInEveryLanguage) {
+    for (std::string_view code : LanguageEnums::LanguageKey) {
+        const std::string language(code);
+        SwitchLanguage(code);
+        ASSERT_TRUE(OpenParking(game));
+        for (const Screen& screen : ParkingScreens()) {
+            screen.open();
+            Settle(game);
+            Check(language, std::string("parking ") + screen.name);
+            screen.close();
+            game.StepSeconds(0.5f);
+        }
+        ASSERT_TRUE(StartLevel(game));
+        Check(language, "parking field");
+        WinFirstLevel();
+        Check(language, "parking win panel");
+        if (auto* hud = World::FindObjectOfType<GameUIController>()) hud->BackButton();
+        ASSERT_TRUE(WaitForMergeBoard(game));
+    }
+    ExpectNoFindings();
+}
+
+TEST_F(EveryScreenTest, ThePathLevelsReadWellInEveryLanguage) {
+    for (std::string_view code : LanguageEnums::LanguageKey) {
+        const std::string language(code);
+        SwitchLanguage(code);
+        ASSERT_TRUE(GameManager::Instance());
+        GameManager::Instance()->OpenParkingCarMode(0);
+        ASSERT_TRUE(game.StepUntil(
+            [&] { return game.ActiveSceneName().rfind("Path-Level-", 0) == 0 && game.Find<IngameUi>(); }));
+        game.StepSeconds(1);
+        Check(language, "path level start");
+        if (GameObject* start = World::Find("Tap To Start"))
+            game.Tap(start->GetComponent<RectTransform>()->ScreenPosition());
+        game.StepSeconds(1);
+        Check(language, "path level");
+        game.Find<IngameUi>()->Levelcomplete();
+        game.StepSeconds(2);
+        Check(language, "path level complete");
+        game.Find<IngameUi>()->menuBackMainScreen();
+        ASSERT_TRUE(WaitForMergeBoard(game));
+    }
+    ExpectNoFindings();
+}
+
+class EveryAdCardTest : public EveryScreenTest {
+protected:
+    EveryAdCardTest() : EveryScreenTest({.adNetwork = AdNetworkChoice::House}) {}
+};
+
+TEST_F(EveryAdCardTest, TheAdCardReadsWellInEveryLanguage) {
+    UIAdCard* card = game.Find<UIAdCard>();
+    ASSERT_TRUE(card);
+    for (std::string_view code : LanguageEnums::LanguageKey) {
+        const std::string language(code);
+        SwitchLanguage(code);
+        ASSERT_TRUE(game.StepUntil([] { return AdManagerExtension::IsRewardVideoAvailable(nullptr); }));
+        AdManagerExtension::ExecuteRewardAds(nullptr, [] {});
+        game.StepSeconds(1);
+        Check(language, "ad card");
+        Transform* close = World::Find("Ad Card")->GetTransform()->Find("Root/Panel/Close");
+        ASSERT_TRUE(close);
+        ASSERT_TRUE(game.StepUntil([&] { return close->GetGameObject()->ActiveInHierarchy(); }, 40));
+        Check(language, "ad card at its end");
+        card->TapClose();
+        game.StepSeconds(1);
+    }
     ExpectNoFindings();
 }
 

@@ -46,7 +46,7 @@ size_t LengthLimit(std::string_view key) {
 
 TEST(LanguageFilesTest, EnglishHasExactlyTheInterfaceKeys) {
     std::set<std::string> expected(ApplicationLanguage::Keys.begin(), ApplicationLanguage::Keys.end());
-    EXPECT_EQ(expected.size(), 109u);
+    EXPECT_EQ(expected.size(), ApplicationLanguage::Keys.size()) << "a key is declared twice";
     std::set<std::string> keys;
     for (const auto& [key, text] : Read("en")) keys.insert(key);
     EXPECT_EQ(keys, expected);
