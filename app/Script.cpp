@@ -1,5 +1,7 @@
 #include "app/Script.h"
 
+#include "engine/core/CharConv.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -34,7 +36,7 @@ const std::map<std::string, Shape>& Shapes() {
 
 bool ParseNumber(const std::string& word, float& out) {
     const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    auto [ptr, ec] = FromChars(word.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

@@ -15,7 +15,8 @@
 // WaitForSeconds (scaled time), WaitForSecondsRealtime, WaitUntil(predicate), and another
 // Routine (co_await Child(...) runs the child to its end first).
 
-#include <coroutine>
+#include "engine/core/Coroutine.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>

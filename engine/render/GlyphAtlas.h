@@ -43,7 +43,7 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const {
             return std::hash<const void*>()(k.font) ^ (size_t(k.codepoint) * 2654435761u) ^
-                   (size_t(k.dilation) << 40);
+                   (size_t(k.dilation) << (sizeof(size_t) > 4 ? 40 : 24));  // wasm32: 32 bits
         }
     };
     struct Page {

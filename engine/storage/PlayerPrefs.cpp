@@ -8,7 +8,7 @@
 
 #include <sqlite3.h>
 
-#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -450,7 +450,7 @@ void MarkDirty(std::string_view key) {
 template <class T>
 bool IsSame(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, float>)
-        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+        return std::memcmp(&a, &b, sizeof a) == 0;  // the bits, not the value
     else
         return a == b;
 }

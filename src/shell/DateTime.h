@@ -34,7 +34,10 @@ public:
     DateTime operator+(std::chrono::microseconds span) const { return {_Time + span, _Kind}; }
     // The kind does not take part in comparisons.
     bool operator==(const DateTime& other) const { return _Time == other._Time; }
-    auto operator<=>(const DateTime& other) const { return _Time <=> other._Time; }
+    // On the tick counts: the web build's C++ library has no <=> for time points.
+    auto operator<=>(const DateTime& other) const {
+        return _Time.time_since_epoch().count() <=> other._Time.time_since_epoch().count();
+    }
 
 private:
     TimePoint _Time{};

@@ -1,0 +1,16 @@
+#pragma once
+// The coroutine library under its standard names. The browser build's C++ library (libc++ 13)
+// has it only as <experimental/coroutine>; clang finds the traits there under these names too.
+
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
