@@ -1,6 +1,7 @@
 #include "tools/sound_synth/Export.h"
 
 #include "tools/sound_synth/Clip.h"
+#include "tools/sound_synth/HalfRate.h"
 #include "tools/sound_synth/Wav.h"
 
 #include <fmt/format.h>
@@ -27,20 +28,28 @@ void WriteFile(const std::filesystem::path& path, const void* data, size_t size)
 
 }  // namespace
 
-std::vector<ExportedClip> ExportClips(const std::filesystem::path& folder) {
+std::vector<ExportedClip> ExportClips(const std::filesystem::path& folder, bool isMusicHalfRate) {
     std::filesystem::create_directories(folder);
     std::vector<ExportedClip> exported;
     nlohmann::json clips = nlohmann::json::array();
     for (const Clip& clip : AllClips()) {
         Buffer buffer = RenderClip(clip);
-        std::vector<uint8_t> bytes = EncodeWav(buffer);
-        ExportedClip entry{clip.Key, clip.Key + ".wav", std::string(GroupName(clip.Group)), clip.IsMusic,
-                           static_cast<int>(buffer.size())};
+        bool isHalfRate = isMusicHalfRate && clip.IsMusic;
+        int sampleRate = isHalfRate ? kSampleRate / 2 : kSampleRate;
+        std::vector<uint8_t> bytes =
+            isHalfRate ? EncodeWav(HalveRate(buffer), sampleRate) : EncodeWav(buffer);
+        ExportedClip entry{clip.Key,
+                           clip.Key + ".wav",
+                           std::string(GroupName(clip.Group)),
+                           clip.IsMusic,
+                           static_cast<int>(buffer.size()),
+                           sampleRate};
         WriteFile(folder / entry.File, bytes.data(), bytes.size());
         clips.push_back({{"key", entry.Key},
                          {"file", entry.File},
                          {"group", entry.Group},
                          {"loop", entry.IsMusic},
+                         {"sample_rate", entry.SampleRate},
                          {"seconds", static_cast<double>(entry.Samples) / kSampleRate}});
         exported.push_back(std::move(entry));
     }

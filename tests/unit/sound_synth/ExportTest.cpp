@@ -45,5 +45,23 @@ TEST(ExportTest, ManifestListsEveryWrittenClip) {
         EXPECT_NE(file.path().extension(), ".tmp") << file.path();
 }
 
+TEST(ExportTest, MusicAtHalfRateLeavesTheEffectsAlone) {
+    auto folder = std::filesystem::path(::testing::TempDir()) / "sound_synth_export_half" / "sounds";
+    std::filesystem::remove_all(folder);
+    std::vector<ExportedClip> exported = ExportClips(folder, true);
+    std::ifstream in(folder / kManifestName);
+    nlohmann::json manifest = nlohmann::json::parse(in);
+    for (size_t i = 0; i < exported.size(); ++i) {
+        SCOPED_TRACE(exported[i].Key);
+        int rate = exported[i].IsMusic ? kSampleRate / 2 : kSampleRate;
+        auto wav = DecodeWav(ReadBytes(folder / exported[i].File));
+        ASSERT_TRUE(wav);
+        EXPECT_EQ(wav->SampleRate, rate);
+        EXPECT_EQ(manifest["clips"][i]["sample_rate"], rate);
+        EXPECT_NEAR(static_cast<double>(wav->Samples.size()) / rate,
+                    manifest["clips"][i]["seconds"].get<double>(), 1.0 / rate);
+    }
+}
+
 }  // namespace
 }  // namespace mm::synth
