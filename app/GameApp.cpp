@@ -12,6 +12,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SafeArea.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/AdServices.h"
@@ -22,14 +23,34 @@
 #include "scenes/DevControls.h"
 #include "scenes/SceneList.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 namespace mm {
+
+namespace {
+
+// The size the UI and the pointer work in, and the safe area; again each time the window changes
+// size (a resized browser page, a turned phone).
+void ApplyScreenSize() {
+    glm::ivec2 screen = RenderSystem::ScreenSize();
+    Input::SetWindowSize(screen.x, screen.y);
+    Canvas::SetScreenSize(screen);
+    const SafeAreaInsets& insets = SafeArea::Insets();
+    Canvas::SetSafeAreaInsets({0, static_cast<float>(insets.top), 0, static_cast<float>(insets.bottom)});
+}
+
+}  // namespace
 
 struct GameApp::Impl {
     std::unique_ptr<Window> window;
     FramePacer pacer;
     std::string pendingScreenshot;
+    Event<const SDL_Event&>::Handler resizeHandler{[](const SDL_Event& event) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            ApplyScreenSize();
+    }};
 };
 
 GameApp::GameApp() : _Impl(std::make_unique<Impl>()) {
@@ -114,11 +135,8 @@ bool GameApp::StartVideo(std::string& error) {
     }
     RenderSystem::Initialise(_Impl->window.get());
     _Impl->pacer.SetVsyncPaced(_Impl->window && !_Options.isHeadless);
-    glm::ivec2 screen = RenderSystem::ScreenSize();
-    Input::SetWindowSize(screen.x, screen.y);
-    Canvas::SetScreenSize(screen);
-    Canvas::SetSafeAreaInsets(
-        {0, static_cast<float>(_Options.safeAreaTop), 0, static_cast<float>(_Options.safeAreaBottom)});
+    ApplyScreenSize();
+    Platform::Events().Add(_Impl->resizeHandler);
     UIRenderer::Install();
     UIInput::Install([] {
         return PointerState{Input::PointerPosition(), Input::GetPointerDown(), Input::GetPointer(),
@@ -158,6 +176,7 @@ int GameApp::Run() {
 
 void GameApp::Shutdown() {
     if (!_IsBooted) return;
+    Platform::Events().Remove(_Impl->resizeHandler);
     Runtime::Shutdown();
     PlayerPrefs::Close();
     AudioDevice::Close();

@@ -1,8 +1,20 @@
 # mm_module(NAME SOURCES... DEPS...) builds one static library from every .cpp in the
-# calling folder; the repository root is the include root ("engine/core/Log.h").
+# calling folder; the repository root is the include root ("engine/core/Log.h"). A `Name.web.cpp`
+# is built for the browser only, in place of `Name.cpp` when there is one.
 function(mm_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.web.cpp)
+  if(web_sources)
+    list(REMOVE_ITEM sources ${web_sources})
+  endif()
+  if(EMSCRIPTEN)
+    foreach(web_source ${web_sources})
+      string(REGEX REPLACE "\\.web\\.cpp$" ".cpp" replaced ${web_source})
+      list(REMOVE_ITEM sources ${replaced})
+      list(APPEND sources ${web_source})
+    endforeach()
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

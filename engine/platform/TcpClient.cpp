@@ -129,6 +129,10 @@ int ConnectOne(const addrinfo* address, Steady::time_point deadline, TcpResult& 
 
 }  // namespace
 
+bool TcpClient::IsSupported() {
+    return true;
+}
+
 TcpClient::TcpClient(TcpClient&& other) noexcept : _Socket(other._Socket) {
     other._Socket = -1;
 }

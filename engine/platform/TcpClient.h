@@ -34,6 +34,9 @@ class TcpClient {
 public:
     using Milliseconds = std::chrono::milliseconds;
 
+    // False where the platform has no TCP at all (a browser page): callers skip the attempt.
+    static bool IsSupported();
+
     TcpClient() = default;
     ~TcpClient() { Close(); }
     TcpClient(const TcpClient&) = delete;

@@ -197,10 +197,12 @@ DateTime Helper::GetNISTDate() {
     DateTime result = GetDummyDate();
     auto deadline = steady_clock::now() + settings.TotalTimeout;
     if (settings.Servers.empty()) Log::Error("[Helper] No network time server is set");
+    // Without TCP (a browser page) no server can answer: the placeholder date, as offline.
+    if (!TcpClient::IsSupported()) Log::Info("GetNISTDate Exception this platform has no TCP");
 
     // One pass and up to five repeats, each of up to five attempts, all within the time limit.
     bool isAnswered = false, isOutOfTime = false;
-    while (!settings.Servers.empty()) {
+    while (!settings.Servers.empty() && TcpClient::IsSupported()) {
         auto millisecond = duration_cast<milliseconds>(Clock::UtcNow().time_since_epoch()).count() % 1000;
         std::minstd_rand random(static_cast<uint32_t>(millisecond));
         std::uniform_int_distribution<size_t> pick(0, settings.Servers.size() - 1);
