@@ -1,6 +1,6 @@
 # The page: mergemotors.html (from shell.html) with its .js, .wasm and the .data file that holds
 # the assets folder, mounted at /assets.
-add_executable(mergemotors WebMain.cpp)
+add_executable(mergemotors WebMain.cpp WebBoardProbe.cpp)
 target_link_libraries(mergemotors PRIVATE mm_app)
 set_target_properties(mergemotors PROPERTIES SUFFIX ".html")
 target_link_options(mergemotors PRIVATE
@@ -10,7 +10,7 @@ target_link_options(mergemotors PRIVATE
   -sMINIFY_HTML=0  # the HTML minifier of this emscripten breaks pages
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
-  -sEXPORTED_RUNTIME_METHODS=FS
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString
   -sENVIRONMENT=web)
 set_property(TARGET mergemotors APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html
                                                            ${MM_WEB_ASSET_FILES})
