@@ -1,6 +1,6 @@
 # The page: mergemotors.html (from shell.html) with its .js, .wasm and the .data file that holds
 # the assets folder, mounted at /assets.
-add_executable(mergemotors WebMain.cpp WebBoardProbe.cpp)
+add_executable(mergemotors WebMain.cpp WebProbe.cpp)
 target_link_libraries(mergemotors PRIVATE mm_app)
 set_target_properties(mergemotors PROPERTIES SUFFIX ".html")
 target_link_options(mergemotors PRIVATE

@@ -44,12 +44,13 @@ export async function openGame(browser, url, viewport = phone) {
   return { page, record };
 }
 
-// Waits until a console line holds `mark`; throws on a page error or after `seconds`.
-export async function waitForLine(game, mark, seconds = 120) {
+// Waits until a console line holds `mark` (among the lines after the first `after`); throws on a
+// page error or after `seconds`.
+export async function waitForLine(game, mark, seconds = 120, after = 0) {
   const deadline = Date.now() + seconds * 1000;
   for (;;) {
     if (game.record.errors.length) throw new Error(`page error: ${game.record.errors.join('; ')}`);
-    const line = game.record.lines.find((l) => l.text.includes(mark));
+    const line = game.record.lines.slice(after).find((l) => l.text.includes(mark));
     if (line) return line;
     if (Date.now() > deadline) throw new Error(`no "${mark}" within ${seconds} s`);
     await new Promise((r) => setTimeout(r, 50));

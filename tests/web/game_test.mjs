@@ -1,6 +1,7 @@
 // The web build played in Debian's headless Chromium: it boots to the merge board and looks like
 // the native build at the same frame, goes through the first steps of the tutorial and merges
-// two cars with real pointer events on the canvas, and comes back from IndexedDB on a new page.
+// two cars with real pointer events on the canvas, pauses while hidden, and comes back from
+// IndexedDB on a new page.
 // Any page error or abort fails the test.
 //
 //   node tests/web/game_test.mjs WEB_FOLDER NATIVE_GAME [SHOT_FOLDER]
@@ -61,6 +62,14 @@ async function drag(page, from, to) {
     await page.mouse.move(from.x + (to.x - from.x) * step / 18, from.y + (to.y - from.y) * step / 18);
   }
   await page.mouse.up();
+}
+
+// Headless pages are never hidden by themselves: the page is told so, as a switched tab is.
+async function setHidden(page, isHidden) {
+  await page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, isHidden);
 }
 
 async function boardCars(page) {
@@ -133,8 +142,17 @@ try {
         `the merge should leave one car of the next level: ${JSON.stringify(merged)}`);
   console.log(`web: two cars of level ${cars[0].level} merged with the mouse`);
 
+  // A hidden page pauses the game like a backgrounded app and writes the save; shown, it resumes.
+  const writes = await game.page.evaluate(() => Module.mmStorage.writes);
+  let seen = game.record.lines.length;
+  await setHidden(game.page, true);
+  await waitForLine(game, '[Application] Paused', 10, seen);
+  await game.page.waitForFunction((before) => Module.mmStorage.writes > before && !Module.mmStorage.isWriting, {}, writes);
+  seen = game.record.lines.length;
+  await setHidden(game.page, false);
+  await waitForLine(game, '[Application] Resumed', 10, seen);
+
   // Everything committed is in IndexedDB: a new page shows the merged car again.
-  await game.page.waitForFunction(() => Module.mmStorage && Module.mmStorage.writes > 0 && !Module.mmStorage.isWriting);
   check(game.record.errors.length == 0, `page error: ${game.record.errors.join('; ')}`);
   await game.page.close();
   game = await openGame(browser, url);
