@@ -51,6 +51,11 @@ void BuildTopBar(Transform* root, IngameUi* ui) {
     Image* pill = MakePanel(root, "Coins", {1, 1}, {-120, -60}, {200, 72}, Theme::kNight.WithAlpha(0.6f), 36);
     pill->SetRaycastTarget(false);
     ui->coinspos = MakeHudIcon(pill->GetTransform(), HudIcon::Coin, {-64, 0}, 64);
+    Button* rate =
+        WithTextKey(MakeButton(root, "Rate", "Rate now", {0, 1}, {110, -60}, {190, 72}, Theme::kSun),
+                    "Text_label_rate_game");
+    BindLevelButton(rate, ui, &IngameUi::PrivacyPolicyy);
+    ui->PrivacyPolicy = rate->GetGameObject();
     ui->coinscount = LevelHudText(pill->GetTransform(), "Count", "0", 34, kAtCentre, {24, 0}, {110, 52});
 }
 

@@ -1,6 +1,7 @@
 #include "src/pathlevels/IngameUi.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "src/ads/AdPolicy.h"
 #include "src/ads/AdsManager.h"
+#include "src/ads/RateGameScript.h"
 #include "src/pathlevels/AudioManager.h"
 #include "src/pathlevels/PathLevelRules.h"
 #include "src/settings/StringExtensions.h"
@@ -78,6 +80,13 @@ void IngameUi::menuBackMainScreen() {
         AdPolicy::ShowInterstitial();
     HideMediumRectangle();
     SceneManager::LoadScene("Scene-Loading");
+}
+
+void IngameUi::PrivacyPolicyy() {
+    if (RateGameScript::RateMyGame)
+        RateGameScript::RateMyGame();
+    else
+        Log::Warning("[Ingame UI] No store link, rating skipped");
 }
 
 void IngameUi::Levelcomplete() {

@@ -1,6 +1,6 @@
 #pragma once
 // IngameUi: the HUD of a path-drawing level — the level number, the coins collected here, the
-// retry and back buttons and the level-complete panel with its next-level button.
+// retry, back and rate buttons and the level-complete panel with its next-level button.
 
 #include "engine/core/Component.h"
 
@@ -28,6 +28,7 @@ public:
     ParticleSystem* peff2 = nullptr;
     GameObject* Levelcompletepanel = nullptr;
     RectTransform* coinspos = nullptr;
+    GameObject* PrivacyPolicy = nullptr;  // the rate button
     Text* LevelText = nullptr;
     Text* coinscount = nullptr;
     int coins = 0;
@@ -45,6 +46,8 @@ public:
     void onNextButtonPress();
     void onRetryButtonPress();
     void menuBackMainScreen();
+    // Marks the game rated and opens its store page.
+    void PrivacyPolicyy();
 
     void Levelcomplete();
     // A flying coin arrived: one more coin for the merge game.

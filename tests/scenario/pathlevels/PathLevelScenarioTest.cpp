@@ -156,6 +156,14 @@ TEST_F(PathLevelScenarioTest, TheStartMenuShowsUntilThePlayerFirstTapsToPlay) {
     EXPECT_FALSE(World::Find("Start Menu")) << "later starts skip the menu";
 }
 
+TEST_F(PathLevelScenarioTest, TheRateButtonMarksTheGameRatedAndOpensItsStorePage) {
+    Open(2);
+    game.Tap(ButtonPixel("Rate"));
+    EXPECT_EQ(PlayerPrefs::GetInt("RateMyGame", 0), 1);
+    EXPECT_TRUE(game.Log().Contains("store/apps/details?id="));
+    EXPECT_EQ(game.ActiveSceneName(), "Path-Level-2") << "the level goes on";
+}
+
 TEST_F(PathLevelScenarioTest, AStrokeThatDoesNotStartOnAMarkerDrawsNothing) {
     Open(1);
     PathCell start = level.cars[0].start;
