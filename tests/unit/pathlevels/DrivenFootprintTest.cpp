@@ -2,21 +2,13 @@
 
 #include "tools/path_levels/DrivenFootprint.h"
 
+#include "tests/unit/pathlevels/LotCar.h"
+
 #include <gtest/gtest.h>
 
 using namespace mm;
 
 namespace {
-
-PathLevelCar Car(int slot, PathCell start, PathCell park, int heading, bool isTruck = false) {
-    PathLevelCar car;
-    car.slot = slot;
-    car.start = start;
-    car.park = park;
-    car.heading = heading;
-    car.isTruck = isTruck;
-    return car;
-}
 
 TEST(DrivenFootprintTest, FindsCarsThatTouchAndLetsThoseThatOnlyPassClose) {
     const struct {
@@ -27,33 +19,33 @@ TEST(DrivenFootprintTest, FindsCarsThatTouchAndLetsThoseThatOnlyPassClose) {
         const char* fault;  // empty: the routes are clear
     } cases[] = {
         {"a convoy one cell apart",
-         {Car(1, {1, 0}, {4, 0}, 90), Car(2, {0, 0}, {3, 1}, 90)},
+         {LotCar(1, {1, 0}, {4, 0}, 90), LotCar(2, {0, 0}, {3, 1}, 90)},
          {{{1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}}},
          {},
          ""},
         {"head on in one row",
-         {Car(1, {0, 0}, {4, 0}, 90), Car(2, {4, 1}, {0, 1}, 180)},
+         {LotCar(1, {0, 0}, {4, 0}, 90), LotCar(2, {4, 1}, {0, 1}, 180)},
          {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{4, 1}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}}},
          {},
          "cars 1 and 2 touch"},
         // Car 2 passes the bay where car 1 has just parked, a cell away from it.
         {"past a parked car",
-         {Car(1, {0, 1}, {1, 0}, 180), Car(2, {0, 3}, {2, 1}, 180)},
+         {LotCar(1, {0, 1}, {1, 0}, 180), LotCar(2, {0, 3}, {2, 1}, 180)},
          {{{0, 1}, {0, 0}, {1, 0}}, {{0, 3}, {0, 2}, {1, 2}, {1, 1}, {2, 1}}},
          {},
          ""},
         {"a car through an obstacle",
-         {Car(1, {0, 0}, {3, 0}, 90)},
+         {LotCar(1, {0, 0}, {3, 0}, 90)},
          {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
          {{2, 0}},
          "car 1 touches an obstacle"},
         {"a truck through an obstacle",
-         {Car(1, {0, 0}, {3, 0}, 90, true)},
+         {LotCar(1, {0, 0}, {3, 0}, 90, true)},
          {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
          {{2, 0}},
          ""},
         {"a car beside an obstacle",
-         {Car(1, {0, 0}, {3, 0}, 90)},
+         {LotCar(1, {0, 0}, {3, 0}, 90)},
          {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
          {{2, 1}},
          ""},

@@ -2,20 +2,13 @@
 
 #include "tools/path_levels/LevelDifficulty.h"
 
+#include "tests/unit/pathlevels/LotCar.h"
+
 #include <gtest/gtest.h>
 
 using namespace mm;
 
 namespace {
-
-PathLevelCar LotCar(int slot, PathCell start, PathCell park, int heading) {
-    PathLevelCar car;
-    car.slot = slot;
-    car.start = start;
-    car.park = park;
-    car.heading = heading;
-    return car;
-}
 
 TEST(LevelDifficultyTest, RatesWhatTheShortestRoutesCanDo) {
     const struct {
