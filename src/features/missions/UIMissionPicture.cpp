@@ -1,9 +1,11 @@
 #include "src/features/missions/UIMissionPicture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/art/CarIcon.h"
 
 #include <array>
 #include <string_view>
@@ -12,8 +14,10 @@ namespace mm {
 namespace {
 
 constexpr Color kInk = Color::Hex(0x27344F);
+// Car missions count cars of any level; their pictures show the first car.
+constexpr int kMissionCarLevel = 1;
 
-enum class Look { Disc, Gift, Gem, Pair };
+enum class Look { Disc, Gift, Gem, Car, CarPair };
 
 struct Style {
     std::string_view key;
@@ -30,10 +34,11 @@ constexpr std::array kStyles = {
     Style{"icon_speed_up", Look::Disc, Color::Hex(0x5AA9E6), Color::Hex(0x2F6FA3), ">>"},
     Style{"icon_diamond", Look::Gem, Color::Hex(0x55D6F0), Color::Hex(0x1C8FB0), ""},
     Style{"icon_reward_box", Look::Gift, Color::Hex(0xE8553A), Color::Hex(0xF5D547), ""},
-    Style{"icon_mission_merge", Look::Pair, Color::Hex(0x5AA9E6), Color::Hex(0x4CC46B), "+"},
+    Style{"icon_mission_merge", Look::CarPair, Color::Hex(0x5AA9E6), Color::Hex(0x4CC46B), ""},
+    Style{"icon_mission_reach_items", Look::Car, Color::Hex(0x5AA9E6), Color::Hex(0x2F6FA3), ""},
     Style{"icon_mission_get_bonus", Look::Gift, Color::Hex(0x9B6BE0), Color::Hex(0xF5D547), ""},
     Style{"icon_mission_upgrade_item", Look::Disc, Color::Hex(0xE8553A), Color::Hex(0xA8321D), "^"},
-    Style{"icon_mission_buy_item", Look::Disc, Color::Hex(0x4CC46B), Color::Hex(0x2E8A47), "$"},
+    Style{"icon_mission_buy_item", Look::Car, Color::Hex(0x4CC46B), Color::Hex(0x2E8A47), ""},
     Style{"icon_mission_tap_item", Look::Disc, Color::Hex(0xF5D547), Color::Hex(0xC9A227), "1"},
     Style{"icon_mission_tap_box", Look::Gift, Color::Hex(0xF59E42), Color::Hex(0xFFFFFF), ""},
 };
@@ -56,6 +61,14 @@ Image* Part(Transform* parent, const char* name, glm::vec2 min, glm::vec2 max, c
     image->SetShape(shape, radius);
     image->SetRaycastTarget(false);
     return image;
+}
+
+// The board's own car, rendered from its model; nothing on the null renderer.
+void CarPart(Transform* parent, const char* name, glm::vec2 min, glm::vec2 max) {
+    Image* car = Part(parent, name, min, max, Color::White(), ImageShape::None);
+    const bool isDrawn = RenderSystem::IsInitialised();
+    car->SetEnabled(isDrawn);
+    if (isDrawn) car->SetSprite(CarIcon::Get(kMissionCarLevel));
 }
 
 void Glyph(Transform* parent, const char* glyph, float side) {
@@ -93,11 +106,15 @@ void UIMissionPicture::SetPicture(const Picture& picture) {
             Part(self, "Face", {0.08f, 0.08f}, {0.92f, 0.92f}, style.color, ImageShape::Circle)
                 ->SetBorder(style.edge, side * 0.08f);
             break;
-        case Look::Pair:
-            Part(self, "Left", {0.0f, 0.2f}, {0.62f, 0.82f}, style.color, ImageShape::Circle)
-                ->SetBorder(Color::White(), side * 0.05f);
-            Part(self, "Right", {0.38f, 0.18f}, {1.0f, 0.8f}, style.edge, ImageShape::Circle)
-                ->SetBorder(Color::White(), side * 0.05f);
+        case Look::Car:
+            Part(self, "Disc", {0.02f, 0.02f}, {0.98f, 0.98f}, style.color.WithAlpha(0.3f),
+                 ImageShape::Circle);
+            CarPart(self, "Car", {-0.18f, 0.02f}, {1.18f, 1.04f});
+            break;
+        case Look::CarPair:
+            // Two equal cars about to merge.
+            CarPart(self, "Left", {-0.25f, 0.28f}, {0.8f, 1.07f});
+            CarPart(self, "Right", {0.2f, -0.07f}, {1.25f, 0.72f});
             break;
         case Look::Gift:
             Part(self, "Box", {0.14f, 0.08f}, {0.86f, 0.66f}, style.color, ImageShape::RoundedRect,

@@ -1,6 +1,6 @@
 #pragma once
 // UIMissionPicture: a mission or reward picture key drawn from rounded shapes and a glyph, sized
-// to its own rectangle — small enough for a row, with no textures.
+// to its own rectangle — small enough for a row. Car missions show the board's own car model.
 
 #include "engine/core/Component.h"
 #include "src/data/Picture.h"

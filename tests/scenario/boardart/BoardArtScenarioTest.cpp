@@ -4,10 +4,12 @@
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "src/art/CarIcon.h"
 #include "src/board/BoardLabel.h"
 #include "src/board/GameManager.h"
 #include "src/data/PlayerData.h"
+#include "src/features/missions/UIMissionPicture.h"
 #include "src/features/shop/ShopManager.h"
 #include "src/features/shop/UIShopCarPicture.h"
 #include "tests/harness/BoardPlay.h"
@@ -162,6 +164,24 @@ TEST_F(BoardArtScenarioTest, ShopRowsShowEachCarsOwnModel) {
         shown.insert(sprite->texture.get());
     }
     EXPECT_EQ(shown.size(), pictures.size()) << "two rows show the same picture";
+}
+
+// Car missions show the board's own car model too.
+TEST_F(BoardArtScenarioTest, CarMissionsShowTheBoardsCar) {
+    game->Tap(World::Find("Missions")->GetComponent<RectTransform>()->ScreenPosition());
+    game->StepSeconds(0.5f);
+    const Texture* car = CarIcon::Get(1).texture.get();
+    int carPictures = 0;
+    for (UIMissionPicture* picture : World::FindObjectsOfType<UIMissionPicture>()) {
+        if (picture->GetPicture() != "icon_mission_merge" && picture->GetPicture() != "icon_mission_buy_item")
+            continue;
+        ++carPictures;
+        int cars = 0;
+        for (Image* image : picture->GetGameObject()->GetComponentsInChildren<Image>())
+            cars += image->GetSprite() && image->GetSprite()->texture.get() == car;
+        EXPECT_GT(cars, 0) << picture->GetPicture() << " shows no car";
+    }
+    EXPECT_GT(carPictures, 0) << "the daily missions hold a merge or a purchase";
 }
 
 }  // namespace
