@@ -18,6 +18,9 @@ constexpr Color kBlue = Color::Hex(0x1F4AA8);
 constexpr Color kWhite = Color::Hex(0xFFFFFF);
 constexpr Color kGold = Color::Hex(0xF7C600);
 constexpr Color kBlack = Color::Hex(0x202020);
+// The thin frame every flag wears, so white stripes and fields stay visible on white buttons.
+constexpr Color kEdge = Color::Hex(0x8A93A6);
+constexpr float kEdgeWidth = 3;
 
 // A part spanning [min, max] of the flag (0..1 each way).
 Image* Part(Transform* flag, glm::vec2 min, glm::vec2 max, const Color& color,
@@ -109,6 +112,9 @@ void ShowLanguageFlag(GameObject* target, const Picture& picture, float inset) {
     auto* rect = flag->AddComponent<RectTransform>();
     rect->StretchToParent();
     rect->SetSizeDelta({-2 * inset, -2 * inset});
+    Part(flag->GetTransform(), {0, 0}, {1, 1}, kEdge)
+        ->GetRectTransform()
+        ->SetSizeDelta(glm::vec2(2 * kEdgeWidth));
     if (!Draw(flag->GetTransform(), std::string_view(picture).substr(kPrefix.size())))
         GameObject::Destroy(flag);
 }
