@@ -285,6 +285,7 @@ std::vector<LayoutReport> LayoutCheck::Inspect(Transform* root) {
             if (IsAncestor(picture, own) || IsAncestor(own, picture) || Contains(cover.rect, text.ink))
                 continue;
             if (cover.order < text.order && text.backdrop > cover.order) continue;
+            if (cover.image->GetGameObject()->GetComponent<Button>()) continue;  // told as a button below
             if (Touches(text.ink, cover.rect, minHeight))
                 report(LayoutReport::Kind::Overlaps, text,
                        fmt::format("runs onto {} {}", PathBelow(root, picture), Describe(cover.rect)));

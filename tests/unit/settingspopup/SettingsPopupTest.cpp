@@ -82,7 +82,7 @@ TEST_F(SettingsPopupTest, SwitchesFlipStoreAndSlideTheKnob) {
 }
 
 TEST_F(SettingsPopupTest, SettingsShowTheStoredLanguagesFlagOrEnglish) {
-    // Each flag's first part is its own field or stripe colour.
+    // Each flag's first part after its frame is its own field or stripe colour.
     struct Case {
         const char* stored;
         Color first;
@@ -97,8 +97,8 @@ TEST_F(SettingsPopupTest, SettingsShowTheStoredLanguagesFlagOrEnglish) {
         Settings->EnableHud();
         Transform* flag = FindNamed("Language")->GetTransform()->Find("Flag");
         ASSERT_TRUE(flag);
-        ASSERT_GT(flag->ChildCount(), 0);
-        EXPECT_EQ(flag->GetChild(0)->GetGameObject()->GetComponent<Image>()->GetColor(), c.first);
+        ASSERT_GT(flag->ChildCount(), 1);
+        EXPECT_EQ(flag->GetChild(1)->GetGameObject()->GetComponent<Image>()->GetColor(), c.first);
         Reset();
     }
 }
