@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/storage/FileSerializer.h"
+#include "engine/storage/WriteAheadLog.h"
 
 #include <sqlite3.h>
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -60,6 +62,8 @@ struct Store {
     double lastBackupTime = 0;
     bool isOpen = false;
     bool isCommitFailing = false;
+    bool isClearedSinceBackup = false;  // DeleteAll: an empty store may replace a fuller backup
+    bool isEmptyBackupRefused = false;  // said once
 };
 
 Store& S() {
@@ -218,6 +222,19 @@ std::string BackupPath(const std::string& path) {
     return path + ".backup";
 }
 
+// Keys in a database file opened read-only; 0 when it cannot be read.
+int64_t KeyCount(const std::string& path) {
+    sqlite3* raw = nullptr;
+    Database db(sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK ? raw
+                                                                                                : nullptr);
+    if (!db) {
+        sqlite3_close(raw);
+        return 0;
+    }
+    Statement count = Prepare(db.get(), "SELECT count(*) FROM prefs");
+    return count && sqlite3_step(count.get()) == SQLITE_ROW ? sqlite3_column_int64(count.get(), 0) : 0;
+}
+
 // Moves the database and its write-ahead log aside. The log must never be replayed onto
 // another database file.
 FileResult<> MoveAside(const std::string& path) {
@@ -250,7 +267,28 @@ Opened OpenOrRestore(const std::string& path) {
 
     Opened opened;
     if (!(hasBackup && (isMissing || isEmptied))) {
+        // SQLite drops a damaged log's frames without a word: the damaged log is kept for a look.
+        const std::optional<WriteAheadLogDamage> logDamage = FindWriteAheadLogDamage(path + "-wal");
+        if (logDamage) {
+            std::error_code ignored;
+            std::filesystem::copy_file(path + "-wal", path + ".damaged-wal",
+                                       std::filesystem::copy_options::overwrite_existing, ignored);
+        }
         opened = OpenChecked(path);
+        // A store that holds nothing beside a backup that holds something lost its content.
+        if (opened.result == OpenResult::Ok && opened.values.empty() && hasBackup) {
+            if (const int64_t backedUp = KeyCount(BackupPath(path)); backedUp > 0) {
+                opened.result = OpenResult::Damaged;
+                opened.reason = fmt::format("it holds no keys while its backup holds {}", backedUp);
+                opened.db.reset();
+            }
+        }
+        if (opened.result == OpenResult::Ok && logDamage)
+            Log::Warning(
+                "[PlayerPrefs] The write-ahead log of \"{}\" is damaged after {} of its {} frames: kept the "
+                "store as it was before the damage (the later changes are lost), copied the log to "
+                "\"{}.damaged-wal\"",
+                path, logDamage->goodFrames, logDamage->totalFrames, path);
         if (opened.result != OpenResult::Damaged) return opened;
     }
     std::string what = isMissing   ? "is missing"
@@ -330,6 +368,8 @@ void BindValue(sqlite3_stmt* statement, const Value& value) {
     }
 }
 
+void TakeBackup();
+
 // Writes every pending change in one transaction. On failure nothing is written and the changes
 // stay pending for the next attempt.
 bool Commit() {
@@ -357,7 +397,10 @@ bool Commit() {
     if (s.isCommitFailing) Log::Info("[PlayerPrefs] Storing changes works again");
     s.isCommitFailing = false;
     s.dirty.clear();
+    // A cleared store is backed up at once: a kill before the next backup must not bring it back.
+    const bool wasCleared = s.isClearPending;
     s.isClearPending = false;
+    if (wasCleared) TakeBackup();
     return true;
 }
 
@@ -377,6 +420,22 @@ void TakeBackup() {
     s.lastBackupTime = Time::UnscaledTime();
     if (!s.db || s.path.empty()) return;
     const std::string backup = BackupPath(s.path);
+    // A backup is only replaced by an empty store when the player cleared it, and the log says so.
+    if (s.values.empty()) {
+        if (const int64_t backedUp = KeyCount(backup); backedUp > 0) {
+            if (!s.isClearedSinceBackup) {
+                if (!s.isEmptyBackupRefused)
+                    Log::Warning(
+                        "[PlayerPrefs] Not backing up \"{}\": it holds no keys while its backup holds {}",
+                        s.path, backedUp);
+                s.isEmptyBackupRefused = true;
+                return;
+            }
+            Log::Info("[PlayerPrefs] The store \"{}\" was cleared: its backup of {} keys is replaced", s.path,
+                      backedUp);
+        }
+    }
+    s.isClearedSinceBackup = false;
     const std::string temp = backup + ".tmp";
     RemoveFile(temp);
     RemoveFile(temp + "-journal");
@@ -520,6 +579,8 @@ void PlayerPrefs::Close() {
     s.dirty.clear();
     s.isClearPending = false;
     s.isCommitFailing = false;
+    s.isClearedSinceBackup = false;
+    s.isEmptyBackupRefused = false;
     s.isOpen = false;
     s.path.clear();
 }
@@ -570,6 +631,7 @@ void PlayerPrefs::DeleteAll() {
     s.values.clear();
     s.dirty.clear();
     s.isClearPending = s.db != nullptr;
+    s.isClearedSinceBackup = true;
 }
 
 void PlayerPrefs::Save() {

@@ -39,6 +39,7 @@ protected:
         PlayerPrefs::Close();
         ASSERT_EQ(Exists("prefs.db.backup"), isBackedUp);
     }
+    void MakeStoreWithLog();
     // The store's warnings and errors.
     std::vector<std::string> Complaints() const {
         std::vector<std::string> lines;
@@ -168,6 +169,132 @@ TEST_F(PlayerPrefsRecoveryTest, UnmovableDamagedDatabaseIsLeftAlone) {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     EXPECT_EQ(std::filesystem::file_size(DbPath()), 20000u);
     EXPECT_EQ(Complaints().size(), 1u);
+}
+
+// A store whose last changes are still in its write-ahead log, as a kill leaves it: the file
+// holds version 2 (and the backup version 1), the log versions 3, 4 and 5, one commit each.
+void PlayerPrefsRecoveryTest::MakeStoreWithLog() {
+    MakeStore(true);
+    ASSERT_TRUE(PlayerPrefs::Open(DbPath()));
+    for (int version = 3; version <= 5; ++version) {
+        Fill(version);
+        PlayerPrefs::Save();
+    }
+    std::filesystem::copy_file(DbPath(), PathOf("kept.db"));
+    std::filesystem::copy_file(DbPath() + "-wal", PathOf("kept-wal"));
+    PlayerPrefs::Close();
+    std::filesystem::copy_file(PathOf("kept.db"), DbPath(),
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(PathOf("kept-wal"), DbPath() + "-wal");
+    std::filesystem::remove(DbPath() + "-shm");
+}
+
+// An empty database file beside its log is what a truncation of the file leaves; the store that
+// opens on it holds nothing, so the backup comes back, and the first pause keeps that backup.
+TEST_F(PlayerPrefsRecoveryTest, AnEmptyDatabaseBesideItsLogRestoresTheBackup) {
+    MakeStoreWithLog();
+    std::filesystem::resize_file(DbPath(), 0);
+    log.Clear();
+    ASSERT_TRUE(PlayerPrefs::Open(DbPath()));
+    std::vector<std::string> complaints = Complaints();
+    ASSERT_EQ(complaints.size(), 1u);
+    EXPECT_NE(complaints[0].find("restored the last good backup"), std::string::npos) << complaints[0];
+    ExpectFilled(1);
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    EXPECT_EQ(Stored(DbPath() + ".backup", "version"), "1");
+}
+
+// Damage anywhere in the log but its very end: SQLite keeps the commits before it and drops the
+// rest without a word; the store says so once and keeps the damaged log.
+TEST_F(PlayerPrefsRecoveryTest, ADamagedLogKeepsTheCommitsBeforeTheDamageAndSaysSo) {
+    constexpr long kFrame = 24 + 4096;
+    const struct {
+        const char* name;
+        long offset;
+        int lowestVersion;  // the commits before the damage
+    } cases[] = {
+        {"header magic", 0, 2},
+        {"header page size", 8, 2},
+        {"header salt", 16, 2},
+        {"header checksum", 24, 2},
+        {"first frame's page number", 32, 2},
+        {"first frame's salt", 32 + 8, 2},
+        {"first frame's page", 32 + 24 + 100, 2},
+        {"second frame's page", 32 + kFrame + 24 + 2000, 2},
+        {"a middle frame's checksum", 32 + 7 * kFrame + 16, 3},
+        {"a middle frame's page", 32 + 6 * kFrame + 24 + 3000, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        MakeStoreWithLog();
+        ASSERT_GT(static_cast<long>(std::filesystem::file_size(DbPath() + "-wal")),
+                  c.offset + 8 * kFrame / 4);
+        Overwrite(DbPath() + "-wal", c.offset, "\x5a\xa5\x5a\xa5");
+        log.Clear();
+        ASSERT_TRUE(PlayerPrefs::Open(DbPath()));
+        const int version = PlayerPrefs::GetInt("version");
+        EXPECT_GE(version, c.lowestVersion);
+        EXPECT_LT(version, 5) << "the damage cost the last commit at least";
+        ExpectFilled(version);
+        std::vector<std::string> complaints = Complaints();
+        ASSERT_EQ(complaints.size(), 1u);
+        EXPECT_NE(complaints[0].find("write-ahead log of \"" + DbPath() + "\" is damaged"), std::string::npos)
+            << complaints[0];
+        EXPECT_TRUE(Exists("prefs.db.damaged-wal"));
+        PlayerPrefs::Close();
+    }
+}
+
+// A whole log, and one only torn in its last frame (a power cut), open without a complaint.
+TEST_F(PlayerPrefsRecoveryTest, AWholeOrTornLogOpensQuietly) {
+    for (bool isTorn : {false, true}) {
+        SCOPED_TRACE(isTorn ? "torn" : "whole");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        MakeStoreWithLog();
+        const auto size = std::filesystem::file_size(DbPath() + "-wal");
+        if (isTorn) std::filesystem::resize_file(DbPath() + "-wal", size - 1000);
+        log.Clear();
+        ASSERT_TRUE(PlayerPrefs::Open(DbPath()));
+        ExpectFilled(isTorn ? 4 : 5);
+        EXPECT_TRUE(Complaints().empty());
+        EXPECT_FALSE(Exists("prefs.db.damaged-wal"));
+        PlayerPrefs::Close();
+    }
+}
+
+// A damaged backup beside a good store costs nothing: the store opens and the next pause
+// replaces the backup with a good one.
+TEST_F(PlayerPrefsRecoveryTest, ADamagedBackupIsReplacedAtTheNextPause) {
+    MakeStore(true);
+    kDamages[0].apply(DbPath() + ".backup");
+    ASSERT_TRUE(PlayerPrefs::Open(DbPath()));
+    ExpectFilled(2);
+    EXPECT_TRUE(Complaints().empty());
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    EXPECT_EQ(Stored(DbPath() + ".backup", "version"), "2");
+}
+
+// Only clearing the store may replace a backup by an empty store, and the log says so.
+TEST_F(PlayerPrefsRecoveryTest, AnEmptyStoreReplacesTheBackupOnlyWhenCleared) {
+    MakeStore(true);
+    ASSERT_TRUE(PlayerPrefs::Open(DbPath()));
+    for (int i = 0; i < kKeys; ++i) PlayerPrefs::DeleteKey(fmt::format("key{}", i));
+    PlayerPrefs::DeleteKey("version");
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    EXPECT_EQ(Stored(DbPath() + ".backup", "version"), "1");
+    ASSERT_EQ(Complaints().size(), 1u);
+    EXPECT_NE(Complaints()[0].find("Not backing up"), std::string::npos) << Complaints()[0];
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+    EXPECT_EQ(Stored(DbPath() + ".backup", "version"), std::nullopt) << "backed up at once";
+    EXPECT_TRUE(log.Contains("was cleared: its backup of"));
 }
 
 }  // namespace
