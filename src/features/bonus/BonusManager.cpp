@@ -67,7 +67,9 @@ void BonusManager::RefreshAppearBonusReward() {
 Routine BonusManager::AppearBonusReward() {
     const auto since = Helper::ParseTime(PlayerData::_LastTimeAppearBonusReward) - Helper::GetUtcTime();
     const double left = std::chrono::duration<double>(since).count() + GameConfig::MaxTimeWaitingAppearBonus;
-    const float wait = static_cast<float>(std::max(0.0, left));
+    // At most one waiting period, whatever the clock did.
+    const float wait =
+        static_cast<float>(std::clamp(left, 0.0, static_cast<double>(GameConfig::MaxTimeWaitingAppearBonus)));
 
     _IsEnableBonusReward = false;
     if (GameObject* car = _TransformBonus.Get()) {

@@ -108,20 +108,29 @@ void UIEquipmentManager::SetIconText(AbilityId id) {
 }
 
 void UIEquipmentManager::RefreshStatusEquipments() {
-    RefreshStatus({&PlayerData::_LastTimeMultiRewardCoins, &PlayerData::TotalTimeMultiRewardCoins,
-                   &PlayerData::SaveTotalTimeMultiRewardCoins, &Contains::MultiRewardCoins,
-                   AbilityId::MultiRewardCoins, &_RoutineMultiRewardCoins},
+    RefreshStatus({&PlayerData::_LastTimeMultiRewardCoins, &PlayerData::SaveLastTimeMultiRewardCoins,
+                   &PlayerData::TotalTimeMultiRewardCoins, &PlayerData::SaveTotalTimeMultiRewardCoins,
+                   &Contains::MultiRewardCoins, AbilityId::MultiRewardCoins, &_RoutineMultiRewardCoins},
                   PercentsOf(AbilityId::MultiRewardCoins) + 1);
 }
 
 void UIEquipmentManager::RefreshStatusFlightEquipments() {
-    RefreshStatus({&PlayerData::_LastTimeFlightMultiRewardCoins, &PlayerData::TotalTimeFlightMultiRewardCoins,
-                   &PlayerData::SaveTotalTimeFlightMultiRewardCoins, &Contains::FlightMultiRewardCoins,
-                   AbilityId::FlightMultiRewardCoins, &_RoutineFlightMultiRewardCoins},
-                  2.0f);
+    RefreshStatus(
+        {&PlayerData::_LastTimeFlightMultiRewardCoins, &PlayerData::SaveLastTimeFlightMultiRewardCoins,
+         &PlayerData::TotalTimeFlightMultiRewardCoins, &PlayerData::SaveTotalTimeFlightMultiRewardCoins,
+         &Contains::FlightMultiRewardCoins, AbilityId::FlightMultiRewardCoins,
+         &_RoutineFlightMultiRewardCoins},
+        2.0f);
 }
 
 void UIEquipmentManager::RefreshStatus(const Boost& boost, float multiplierWhileOn) {
+    // A start in the future (the clock went back) would keep the boost on for as long as the clock
+    // is behind: it restarts from now, so it never runs longer than its own length.
+    const DateTime now = Helper::GetUtcTime();
+    if (DateTime start; Helper::TryParseTime(*boost.lastTime, start) && start > now) {
+        *boost.lastTime = Helper::UtcNowToString(now);
+        boost.saveLastTime();
+    }
     const int remaining = RemainingSeconds(*boost.lastTime, *boost.totalTime);
     ParticleSystem* fx = _FxMultiCoins.Get();
     if (remaining > 0) {

@@ -49,6 +49,7 @@ public:
 private:
     struct Boost {
         std::string* lastTime;
+        void (*saveLastTime)();
         int* totalTime;
         void (*saveTotalTime)();
         float* multiplier;

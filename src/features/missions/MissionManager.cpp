@@ -200,6 +200,12 @@ std::string MissionManager::GetDescription(Id id, const ::mm::MissionProperty& s
 
 void MissionManager::RefreshSave() {
     const DateTime today = Helper::ParseTime(Helper::GetUtcTimeStringNonHours());
+    // A day in the future (the clock went back) would hold the quests and their countdown for as
+    // long as the clock is behind: today becomes the quests' day, without a new start.
+    if (Helper::ParseTime(PlayerData::_LastTimeDailyQuest) > today) {
+        PlayerData::_LastTimeDailyQuest = Helper::GetUtcTimeStringNonHours();
+        PlayerData::SaveTimeDailyQuest();
+    }
     const DateTime last = Helper::ParseTime(PlayerData::_LastTimeDailyQuest);
     const auto days = std::chrono::floor<std::chrono::days>(today - last).count();
     if (days > 0) {
@@ -325,8 +331,10 @@ std::string MissionManager::GetTimeDailyQuest() const {
 
 void MissionManager::RefreshTime(bool is_update) {
     const auto since = SecondsSince(Helper::ParseTime(PlayerData::_LastTimeDailyQuest), Helper::GetUtcTime());
-    _NextTimeForDailyQuest = std::max(
-        0.0, static_cast<double>(GameConfig::MaxTimeForNextDailyQuest) - static_cast<double>(since.count()));
+    // Never longer than a day, whatever the clock did.
+    _NextTimeForDailyQuest = std::clamp(
+        static_cast<double>(GameConfig::MaxTimeForNextDailyQuest) - static_cast<double>(since.count()), 0.0,
+        static_cast<double>(GameConfig::MaxTimeForNextDailyQuest));
     if (is_update && !_IsUpdateTime) {
         _IsUpdateTime = true;
         StartRoutine(UpdateTime());

@@ -280,6 +280,24 @@ TEST_F(EquipmentTest, BoostThatRanOutWhileClosedIsFoundExpiredAtStart) {
     }
 }
 
+// The clock went back a day after a 60 s boost started: the boost still ends within 60 s.
+TEST_F(EquipmentTest, ABoostStartedInTheFutureRunsNoLongerThanItsLength) {
+    struct StoppedClock {
+        StoppedClock() { Clock::Stop(std::chrono::time_point_cast<std::chrono::seconds>(Clock::UtcNow())); }
+        ~StoppedClock() { Clock::Resume(); }
+    } stopped;
+    PlayerData::_LastTimeMultiRewardCoins = Helper::GetUtcTimeString();
+    PlayerData::TotalTimeMultiRewardCoins = 60;
+    Clock::Advance(std::chrono::hours(-24));
+    StartManager();
+    UIEquipmentManager* ui = StartIcons();
+    EXPECT_TRUE(IsIconShown(ui, Id::MultiRewardCoins));
+    EXPECT_EQ(PlayerData::_LastTimeMultiRewardCoins, Helper::GetUtcTimeString()) << "restarted from now";
+    PassSeconds(62);
+    EXPECT_FALSE(IsIconShown(ui, Id::MultiRewardCoins));
+    EXPECT_EQ(PlayerData::TotalTimeMultiRewardCoins, 0);
+}
+
 TEST_F(EquipmentTest, EffectPlaysWhileEitherBoostRuns) {
     StartManager();
     auto* fx = GameObject::Create("Fx")->AddComponent<ParticleSystem>();

@@ -84,6 +84,7 @@ TEST_F(MissionProgressTest, ANewUtcDateStartsTheDailyQuestsAgain) {
         {"same date", kToday, false},
         {"next date", kYesterday, true},
         {"never reset", "", true},
+        // Not a new start, but today becomes the quests' day: the countdown stays within a day.
         {"clock moved back a day", "03/15/2026", false},
     };
     for (const Case& k : cases) {
@@ -107,7 +108,9 @@ TEST_F(MissionProgressTest, ANewUtcDateStartsTheDailyQuestsAgain) {
         expectMission(Id::Merge, c.isReset ? 0 : 2, c.isReset ? 0 : 17);
         expectMission(Id::TapOnBox, c.isReset ? 0 : 1, c.isReset ? 0 : 4);
         expectMission(Id::Spin, 1, 3);
-        EXPECT_EQ(PlayerData::_LastTimeDailyQuest, c.isReset ? kToday : k.lastReset);
+        EXPECT_EQ(PlayerData::_LastTimeDailyQuest,
+                  c.isReset || k.lastReset > std::string(kToday) ? kToday : k.lastReset);
+        EXPECT_LE(Missions->GetTimeDailyQuest(), "24:00:00");
         EXPECT_EQ(Child(RowOf(Id::Merge), "Value"), c.isReset ? "0/10" : "17/60");
     }
 }

@@ -4,6 +4,7 @@
 #include "tests/unit/speedup/FeatureFixture.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "scenes/features/hud/HudScene.h"
@@ -145,6 +146,28 @@ TEST_F(OfflineTest, TheStampStaysCurrentWhileTheMergeSceneRuns) {
     Frames(1);
     EXPECT_LT(SecondsSinceLastOnline(), 2);
     EXPECT_EQ(PlayerPrefs::GetString("PlayerTimeOnline"), PlayerData::_LastTimeOnline);
+}
+
+// The clock an hour ahead pays that hour once; moved back and forward again it pays nothing more
+// until real time passes the latest moment already paid.
+TEST_F(OfflineTest, ClockJumpsPayNoSpanTwice) {
+    offline->SetOfflineData(&table);
+    offline->EnableOfflineProfit(10, 0);  // the start: nothing yet
+    Clock::Advance(std::chrono::hours(1));
+    offline->EnableOfflineProfit(10, 0);
+    offline->DisableOfflineManager();
+    const double paid = PaidCoins();
+    EXPECT_NEAR(paid, 10 * 3600 * 0.5, 10);
+    for (const auto step :
+         {std::chrono::seconds(-3600), std::chrono::seconds(30), std::chrono::seconds(3600)}) {
+        Clock::Advance(step);
+        offline->EnableOfflineProfit(10, 0);
+        EXPECT_FALSE(view->IsOpen()) << step.count();
+    }
+    EXPECT_EQ(PaidCoins(), paid);
+    Clock::Advance(std::chrono::seconds(1800));  // half an hour beyond the hour paid
+    offline->EnableOfflineProfit(10, 0);
+    EXPECT_NEAR(Coins(offline->RevenueOffline(), offline->RevenueUnit()), 10 * 1800 * 0.5, 10);
 }
 
 TEST_F(OfflineTest, ACompletedAdvertisementDoublesClosesAndPaysOnce) {
