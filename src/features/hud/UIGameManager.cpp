@@ -201,7 +201,7 @@ void UIGameManager::UpdateTextExp() {
             Tweens::Kill(bar);
             bar->SetFillAmount(1);
         }
-        SetText(_Scene._TextExp, "MAX");
+        SetText(_Scene._TextExp, Localization::Shared().Get("Text_label_max"));
         return;
     }
     if (bar) {

@@ -43,6 +43,7 @@
 #include "src/settings/ApplicationLanguage.h"
 #include "src/settingsui/UILanguageManager.h"
 #include "src/shell/ActionManagerExtension.h"
+#include "src/shell/Contains.h"
 #include "src/startup/ApplicationManager.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/harness/GameHarness.h"
@@ -169,6 +170,7 @@ void GiveWidestAmounts() {
     PlayerData::Diamonds = 888888;
     PlayerData::Level = 49;
     PlayerData::Exp = 8099999;
+    Contains::ExpNeedReach = 8100000;
     for (auto id : {ActionEnums::ActionID::RefreshUICoins, ActionEnums::ActionID::RefreshUICoca,
                     ActionEnums::ActionID::RefreshUIDiamonds})
         ActionManagerExtension::PostActionEvent(nullptr, id);

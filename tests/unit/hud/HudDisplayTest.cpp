@@ -130,9 +130,11 @@ TEST_F(HudDisplayTest, ExperienceBarFillsToTheShareOrReadsMaxAtTheLastLevel) {
     const Case cases[] = {
         {150, 400, 0.375f, "150/400"},
         {0, 120, 0.0f, "0/120"},
-        {10, 0, 1.0f, "MAX"},
-        {10, -1, 1.0f, "MAX"},
+        {10, 0, 1.0f, "Max"},
+        {10, -1, 1.0f, "Max"},
     };
+    Localization::Shared().SetDirectory(MM_SOURCE_DIR "/assets/i18n");
+    ASSERT_TRUE(Localization::Shared().SetLanguage("en"));
     Boot();
     Image* bar = Refs()._LevelProcess.Get();
     for (const Case& c : cases) {
