@@ -6,6 +6,8 @@ set_target_properties(mergemotors PROPERTIES SUFFIX ".html")
 target_link_options(mergemotors PRIVATE
   --shell-file ${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html
   --preload-file ${MM_ASSET_DIR}@/assets
+  # The build's own files in the assets folder and the data notes stay out of the download.
+  "SHELL:--exclude-file '*.cmake'" "SHELL:--exclude-file '*CMakeFiles*'" "SHELL:--exclude-file '*.md'"
   -lidbfs.js
   -sMINIFY_HTML=0  # the HTML minifier of this emscripten breaks pages
   -sALLOW_MEMORY_GROWTH=1

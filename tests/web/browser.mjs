@@ -19,7 +19,7 @@ export async function launch(profile) {
     headless: true,
     userDataDir: profile,
     args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox',
-           '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required', '--mute-audio'],
+           '--disable-dev-shm-usage', '--mute-audio'],
   });
 }
 

@@ -72,6 +72,11 @@ async function setHidden(page, isHidden) {
   }, isHidden);
 }
 
+// The states of OpenAL's Web Audio contexts ("suspended", "running").
+async function audioStates(page) {
+  return page.evaluate(() => Object.values(AL.contexts).filter(Boolean).map((context) => context.audioCtx.state));
+}
+
 async function boardCars(page) {
   return JSON.parse(await page.evaluate(() => Module.ccall('mm_web_board_cars', 'string', [], [])));
 }
@@ -124,8 +129,13 @@ try {
   console.log(`web against native: ${(100 * likeNative.differing).toFixed(2)} % of the pixels differ ${likeNative.detail}`);
   check(likeNative.differing <= 0.02, 'the web frame should look like the native one (at most 2 % of the pixels differ)');
 
+  // Phone browsers hold audio until the first touch or click (headless Chromium does not, so the
+  // page's audio is held here the same way); the first tap starts it.
+  await game.page.evaluate(() => Promise.all(Object.values(AL.contexts).filter(Boolean).map((c) => c.audioCtx.suspend())));
+  check((await audioStates(game.page)).join() == 'suspended', 'audio should be held before the first tap');
   // The three greetings are tapped away; the tutorial then has the touch box tapped for cars.
   for (let i = 0; i < 3; ++i) await tap(game.page, boardTap, 90);
+  check((await audioStates(game.page)).join() == 'running', `audio should run after a tap: ${await audioStates(game.page)}`);
   let cars = [];
   for (let taps = 0; taps < 40 && cars.length < 2; ++taps) {
     await tap(game.page, touchBox, 24);
