@@ -9,7 +9,7 @@
 // (build/dev/app/mergemotors); pictures of what was compared go to SHOT_FOLDER (default: a
 // temporary folder, kept on failure).
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { launch, makeProfile, openGame, waitForLine } from './browser.mjs';
@@ -30,9 +30,14 @@ const touchBox = { x: 180, y: 585 };
 function nativePicture(frame, path) {
   const script = join(shots, 'native_script.txt');
   writeFileSync(script, `frames ${frame}\nscreenshot ${path}\nframes 1\nquit\n`);
-  execFileSync(nativeGame, ['--headless', `--seed=${seed}`, `--fixed-dt=${frameSeconds}`,
-                            `--data-dir=${mkdtempSync(join(tmpdir(), 'mm-native-'))}`, `--script=${script}`],
-               { stdio: 'ignore', env: { ...process.env, ALSOFT_DRIVERS: 'null', SDL_AUDIODRIVER: 'dummy' } });
+  const data = mkdtempSync(join(tmpdir(), 'mm-native-'));
+  try {
+    execFileSync(nativeGame, ['--headless', `--seed=${seed}`, `--fixed-dt=${frameSeconds}`, `--data-dir=${data}`,
+                              `--script=${script}`],
+                 { stdio: 'ignore', env: { ...process.env, ALSOFT_DRIVERS: 'null', SDL_AUDIODRIVER: 'dummy' } });
+  } finally {
+    rmSync(data, { recursive: true, force: true });
+  }
   return readFileSync(path);
 }
 
