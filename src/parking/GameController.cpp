@@ -189,6 +189,7 @@ void GameController::FinishLevel() {
 }
 
 void GameController::SkipLevel() {
+    if (WinStage) return;  // the last car left while the advertisement played
     if (LevelController* level = LevelController::Instance())
         level->StartRoutine(LevelObjectsSpawner::HideBounceCars());
     LevelController::FinishLevel();

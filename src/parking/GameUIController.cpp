@@ -62,7 +62,8 @@ void GameUIController::SetSkipButtonVisibility(bool shown) {
 }
 
 void GameUIController::ReplayButton() {
-    if (!UITouchHandler::CanReplay) return;
+    // Once the last car has left, no button changes the level (the buttons are sliding out).
+    if (!UITouchHandler::CanReplay || GameController::WinStage) return;
     GameController::ReplayLevel();
     SetReplayButtonVisibility(false);
     GameAudioController::PlayButtonAudio();
@@ -70,6 +71,7 @@ void GameUIController::ReplayButton() {
 
 void GameUIController::SkipButton() {
     GameAudioController::PlayButtonAudio();
+    if (GameController::WinStage) return;  // won already: no advertisement for nothing
     AdManagerExtension::ExecuteRewardAds(this, [] { GameController::SkipLevel(); });
 }
 

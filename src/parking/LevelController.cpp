@@ -92,6 +92,8 @@ void LevelController::SwitchInputOnAfterBounce() {
     if (!self) return;
     self->Invoke(
         [] {
+            // A level skipped within that second is won already: the win panel switches input on.
+            if (GameController::WinStage) return;
             UITouchHandler::Enabled = true;
             if (_CurrentLevel) TutorialController::Init(*_CurrentLevel);
         },
@@ -143,7 +145,9 @@ Routine LevelController::Replay() {
 
 void LevelController::MovableFinished(MovableController* car) {
     LevelObjectsSpawner::RemoveCar(car);
-    if (!LevelObjectsSpawner::IsMovablesEmpty()) return;
+    // A car that drives off during a replay is put back with the others, and one that drives off
+    // after a skip leaves a level that is won already.
+    if (isReplaying || GameController::WinStage || !LevelObjectsSpawner::IsMovablesEmpty()) return;
     GameController::FinishLevel();
     FinishLevel();
 }
@@ -153,6 +157,11 @@ void LevelController::FinishLevel() {
     const Orvane::Level* level = _CurrentLevel;
     if (!self || !level) return;
     UITouchHandler::Enabled = false;
+    // A replay under way would bring the cars back under the win panel.
+    if (replayCoroutine && isReplaying) {
+        self->StopRoutine(replayCoroutine);
+        isReplaying = false;
+    }
     self->StartRoutine(LevelObjectsSpawner::HideBounceObstacles());
     EnvironmentController* environment = Environment();
     if (environment) environment->BlendToClear();

@@ -8,6 +8,7 @@
 #include "src/parking/LevelObjectsSpawner.h"
 #include "src/parking/MovableController.h"
 #include "src/parking/UITouchHandler.h"
+#include "src/parkingdata/SettingsStore.h"
 #include "tests/harness/BoardPlay.h"
 
 #include <filesystem>
@@ -46,6 +47,12 @@ bool StartLevel(GameHarness& game) {
     return WaitForInput(game);
 }
 
+bool OpenParkingAt(GameHarness& game, int levelId) {
+    Orvane::SettingsStore::SetInt(Orvane::SettingsKey::CurrentLevelID, levelId);
+    Orvane::SettingsStore::SetInt(Orvane::SettingsKey::ActualLevelID, levelId);
+    return OpenParking(game);
+}
+
 glm::vec2 ScreenPixelOf(const glm::vec3& world) {
     const glm::vec3 screen = Camera::Main()->WorldToScreenPoint(world);
     return {screen.x, RenderSystem::ScreenSize().y - screen.y};
@@ -53,6 +60,25 @@ glm::vec2 ScreenPixelOf(const glm::vec3& world) {
 
 MovableController* CarAt(int index) {
     return LevelObjectsSpawner::GetCar(index);
+}
+
+glm::vec2 PixelOfUi(const char* name) {
+    GameObject* object = World::Find(name);
+    return object ? object->GetComponent<RectTransform>()->ScreenPosition() : glm::vec2(-1);
+}
+
+glm::vec2 FingerMove(Orvane::FieldDirection direction) {
+    switch (direction) {
+        case Orvane::FieldDirection::Left:
+            return {-160, 0};
+        case Orvane::FieldDirection::Right:
+            return {160, 0};
+        case Orvane::FieldDirection::Up:
+            return {0, -160};
+        case Orvane::FieldDirection::Down:
+            break;
+    }
+    return {0, 160};
 }
 
 int CarsOnField() {

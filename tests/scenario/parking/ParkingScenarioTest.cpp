@@ -20,7 +20,6 @@
 #include "src/parking/TutorialController.h"
 #include "src/parking/UIController.h"
 #include "src/parkingdata/EnvironmentSkinProduct.h"
-#include "src/parkingdata/SettingsStore.h"
 #include "src/parkingdata/StoreController.h"
 #include "src/parkingdata/StoreUIController.h"
 #include "tests/harness/BoardPlay.h"
@@ -33,9 +32,6 @@
 using namespace mm;
 
 namespace {
-
-using Orvane::SettingsKey;
-using Orvane::SettingsStore;
 
 const glm::vec2 kUp{0, -160}, kDown{0, 160}, kLeft{-160, 0}, kRight{160, 0};
 
@@ -52,11 +48,6 @@ std::string ButtonLabel(const char* name) {
     return label ? label->GetText() : "";
 }
 
-glm::vec2 PixelOfUi(const char* name) {
-    GameObject* object = World::Find(name);
-    return object ? object->GetComponent<RectTransform>()->ScreenPosition() : glm::vec2(-1);
-}
-
 class ParkingScenarioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { assets = MakeParkingAssets(); }
@@ -67,9 +58,7 @@ protected:
 
     // Starts the parking scene on level `levelId` (no tutorial after the first).
     void EnterAt(int levelId) {
-        SettingsStore::SetInt(SettingsKey::CurrentLevelID, levelId);
-        SettingsStore::SetInt(SettingsKey::ActualLevelID, levelId);
-        ASSERT_TRUE(OpenParking(game));
+        ASSERT_TRUE(OpenParkingAt(game, levelId));
         ASSERT_TRUE(StartLevel(game));
     }
 

@@ -17,20 +17,6 @@ using namespace mm;
 
 namespace {
 
-glm::vec2 FingerMove(Orvane::FieldDirection direction) {
-    switch (direction) {
-        case Orvane::FieldDirection::Left:
-            return {-160, 0};
-        case Orvane::FieldDirection::Right:
-            return {160, 0};
-        case Orvane::FieldDirection::Up:
-            return {0, -160};
-        case Orvane::FieldDirection::Down:
-            break;
-    }
-    return {0, 160};
-}
-
 bool IsFieldAtRest() {
     for (MovableController* car : LevelObjectsSpawner::Movables())
         if (car->IsMoving() || car->isCollisionMovement || car->IsFinishing) return false;
