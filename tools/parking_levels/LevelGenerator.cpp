@@ -92,7 +92,10 @@ public:
     std::unique_ptr<Level> RandomLayout() {
         auto level = std::make_unique<Level>();
         level->size = _Recipe.size;
-        for (int i = 0; i < _Recipe.rings; ++i) PlantRing(*level);
+        _Room.clear();
+        for (int i = 0; i < _Recipe.rings; ++i)
+            for (int attempt = 0; attempt < 20 && !PlantRing(*level); ++attempt) {
+            }
         std::uniform_int_distribution<size_t> pickFixed(0, _Fixed.size() - 1);
         for (int i = 0; i < _Recipe.obstacles; ++i)
             PlaceRandomly(*level, _Fixed[pickFixed(_Random)], level->obstacles, _Random);
@@ -100,24 +103,28 @@ public:
             PlaceRandomly(*level, _Gates.front(), level->obstacles, _Random);
         const int cars = std::max(2, _Recipe.cars - static_cast<int>(level->movableObjects.size()));
         for (int i = 0; i < cars; ++i) AddCar(*level);
+        // The rings' room was held by stand-in cones while the rest was placed.
+        std::erase_if(level->obstacles, [&](const Orvane::ObstacleData& cone) {
+            return std::find(_Room.begin(), _Room.end(), cone.position) != _Room.end();
+        });
         return level;
     }
 
 private:
-    // Four cars around an empty cell, each blocking the next one's way out (a pinwheel); behind
-    // each, a cone next to it, a cone two cells off (room to make way) or nothing. The cars that
-    // cannot simply drive off must first move aside: the seed of repositioning swipes.
-    void PlantRing(Level& level) {
+    // Four cars around an empty cell, each blocking the next one's way out (a pinwheel), with a
+    // cone right behind three of them: none can simply drive off. Behind the fourth the cone
+    // stands two cells off, and that room is kept free of other cars: the fourth car must first
+    // move aside into it, one repositioning swipe that opens the ring.
+    bool PlantRing(Level& level) {
         // A cell of room on every side, so that no car of the ring simply drives off the field.
-        if (level.size.x < 5 || level.size.y < 5) return;
+        if (level.size.x < 5 || level.size.y < 5) return false;
         std::uniform_int_distribution<int> column(1, level.size.x - 4), row(1, level.size.y - 4), coin(0, 1),
-            back(0, 9);
+            pick(0, 3);
         const glm::ivec2 origin{column(_Random), row(_Random)};
         const bool isMirrored = coin(_Random) == 1;
-        auto at = [&](int x, int y) {
-            return origin + (isMirrored ? glm::ivec2(2 - x, y) : glm::ivec2(x, y));
-        };
-        auto direction = [&](int x, int y) { return isMirrored ? glm::ivec2(-x, y) : glm::ivec2(x, y); };
+        const int opening = pick(_Random);
+        auto at = [&](glm::ivec2 p) { return origin + (isMirrored ? glm::ivec2(2 - p.x, p.y) : p); };
+        auto turn = [&](glm::ivec2 d) { return isMirrored ? glm::ivec2(-d.x, d.y) : d; };
         struct RingCar {
             glm::ivec2 first, step, behind;
         };
@@ -129,24 +136,27 @@ private:
         planted.size = level.size;
         planted.obstacles = level.obstacles;
         planted.movableObjects = level.movableObjects;
-        int lockedBacks = 0;
-        for (const RingCar& car : ring) {
-            const glm::ivec2 first = at(car.first.x, car.first.y);
-            const glm::ivec2 step = direction(car.step.x, car.step.y);
-            auto data = CarOver(_Car, first, step, coin(_Random) == 1);
-            if (!IsInside(planted, data) || !IsFree(planted, data)) return;
+        std::vector<Orvane::ObstacleData> room;
+        for (int k = 0; k < 4; ++k) {
+            const RingCar& car = ring[k];
+            const glm::ivec2 first = at(car.first), step = turn(car.step), behind = turn(car.behind);
+            const auto data = CarOver(_Car, first, step, coin(_Random) == 1);
+            if (!IsInside(planted, data) || !IsFree(planted, data)) return false;
             planted.movableObjects.push_back(data);
-            // The cell behind the car: from its first cell for the two that look back, else past its end.
+            // The car's last cell on the side it looks back to.
             const glm::ivec2 end = car.behind == -car.step ? first : first + step;
-            const int choice = back(_Random);
-            const int distance = choice < 5 ? 1 : (choice < 8 ? 3 : 0);
-            if (distance == 0 || (distance == 1 && ++lockedBacks == 4)) continue;
-            Orvane::ObstacleData cone{_Fixed.front(), end + direction(car.behind.x, car.behind.y) * distance,
-                                      0};
-            if (IsInside(planted, cone) && IsFree(planted, cone)) planted.obstacles.push_back(cone);
+            const int distance = k == opening ? 3 : 1;
+            for (int d = 1; d <= distance; ++d) {
+                const Orvane::ObstacleData cone{_Fixed.front(), end + behind * d, 0};
+                if (!IsInside(planted, cone) || !IsFree(planted, cone)) return false;
+                (d == distance ? planted.obstacles : room).push_back(cone);
+            }
         }
         level.obstacles = planted.obstacles;
+        level.obstacles.insert(level.obstacles.end(), room.begin(), room.end());  // stand-ins, for now
         level.movableObjects = planted.movableObjects;
+        for (const auto& cone : room) _Room.push_back(cone.position);
+        return true;
     }
 
     template <class Record>
@@ -164,32 +174,17 @@ private:
     const LevelRecipe& _Recipe;
     std::mt19937& _Random;
     std::vector<const mm::Obstacle*> _Fixed, _Gates;
+    std::vector<glm::ivec2> _Room;  // cells the planted rings need free
     const mm::MovableObject* _Car = nullptr;
     const mm::MovableObject* _Truck = nullptr;
 };
 
-// The layout with its cars where `position` has them; the cars that have left are taken away.
-std::unique_ptr<Level> LayoutAt(const Level& level, const ParkingPosition& position) {
-    const ParkingPosition start = ParkingSolver(level).StartPosition();
-    auto moved = CopyLayout(level);
-    moved->movableObjects.clear();
-    for (size_t i = 0; i < position.size(); ++i) {
-        if (position[i] == 0) continue;
-        Orvane::MovableObjectData car = level.movableObjects[i];
-        const int shift = position[i] - start[i];
-        (car.angle % 180 != 0 ? car.position.x : car.position.y) += shift;
-        moved->movableObjects.push_back(car);
-    }
-    return moved;
-}
-
 // How close a measured level comes to the recipe: repositioning swipes first, then dead ends
-// where they are wanted (and none where they are not), then the car count.
+// (a few, where the recipe asks for repositioning), then the car count.
 double RecipeScore(const LevelRecipe& recipe, const LevelMeasure& m) {
-    const bool hasDeadEnds = m.deadEndShare > 0;
+    const bool isTrapWanted = recipe.targetExtraSwipes > 0;
     return -8.0 * std::abs(m.repositioningSwipes - recipe.targetExtraSwipes) -
-           (hasDeadEnds == recipe.isDeadEndWanted ? 0 : (recipe.isDeadEndWanted ? 6 : 3)) -
-           std::abs(m.cars - recipe.cars);
+           ((m.deadEndShare > 0) == isTrapWanted ? 0 : 2) - std::abs(m.cars - recipe.cars);
 }
 
 }  // namespace
@@ -214,17 +209,16 @@ std::vector<LevelRecipe> DefaultLevelRecipes(int count) {
     for (int i = 0; i < count; ++i) {
         const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.f;
         LevelRecipe recipe;
-        recipe.size = {4 + static_cast<int>(std::round(3 * std::sqrt(t))),
-                       5 + static_cast<int>(std::round(3 * std::sqrt(t)))};
-        recipe.cars = 3 + static_cast<int>(std::round(15 * std::sqrt(t)));
+        recipe.size = {4 + static_cast<int>(std::round(4 * std::sqrt(t))),
+                       5 + static_cast<int>(std::round(4 * std::sqrt(t)))};
+        recipe.cars = 3 + static_cast<int>(std::round(13 * std::sqrt(t)));
         recipe.truckShare = i < 4 ? 0.f : 0.25f;
         recipe.obstacles = i < 3 ? 0 : 1 + static_cast<int>(std::round(5 * t));
         recipe.gates = i < 10 ? 0 : (i % 3 == 0 ? 1 : 0);
-        // Every fourth level is a breather that asks for no repositioning.
+        // Every fourth level is a breather that asks for no repositioning; each ring asks for one.
         const bool isBreather = i % 4 == 3;
-        recipe.targetExtraSwipes = i < 15 || isBreather ? 0 : 1 + static_cast<int>(std::round(13 * t * t));
-        recipe.isDeadEndWanted = t > 0.3f && !isBreather;
-        recipe.rings = recipe.targetExtraSwipes > 0 ? std::min(3, 1 + recipe.targetExtraSwipes / 2) : 0;
+        recipe.targetExtraSwipes = i < 15 || isBreather ? 0 : 1 + static_cast<int>(std::round(3.5 * t));
+        recipe.rings = recipe.targetExtraSwipes;
         recipes.push_back(recipe);
     }
     return recipes;
@@ -256,27 +250,28 @@ std::unique_ptr<LevelDatabase> MakeElementTypeDatabase() {
 
 std::unique_ptr<Level> GenerateLevel(const LevelRecipe& recipe, const LevelDatabase& types,
                                      std::mt19937& random, const GeneratorOptions& options) {
-    LevelRecipe crowded = recipe;  // cars leave on the way to the hardest position
-    crowded.cars += recipe.targetExtraSwipes > 0 ? 2 : 0;
-    RandomLayouts layouts(crowded, types, random);
+    RandomLayouts layouts(recipe, types, random);
     std::unique_ptr<Level> best;
+    LevelMeasure bestMeasure;
     double bestScore = 0;
     for (int attempt = 0; attempt < options.layouts; ++attempt) {
         auto layout = layouts.RandomLayout();
         const ParkingSolver solver(*layout);
-        const ParkingStateSpace space = solver.Explore(options.maxPositions);
-        if (!space.isComplete || space.hardestPosition.empty()) continue;
-        // The random start itself, or the hardest position the player could reach from it.
-        std::unique_ptr<Level> choices[] = {CopyLayout(*layout), LayoutAt(*layout, space.hardestPosition)};
-        for (std::unique_ptr<Level>& level : choices) {
-            const LevelMeasure measure = MeasureLevel(*level, options.maxPositions);
-            if (!measure.isComplete || measure.minimumSwipes == 0 || measure.positions == 1) continue;
-            const double score = RecipeScore(recipe, measure);
-            if (best && score <= bestScore) continue;
-            best = std::move(level);
-            bestScore = score;
-        }
-        if (best && bestScore >= -1) break;
+        const ParkingSolution solution = solver.Solve(solver.StartPosition(), options.maxStates);
+        if (!solution.isSolved) continue;
+        LevelMeasure measure;  // the cheap part first: the whole state space only for a better level
+        measure.cars = static_cast<int>(layout->movableObjects.size());
+        measure.minimumSwipes = solution.minimumSwipes;
+        measure.repositioningSwipes = solution.minimumSwipes - measure.cars;
+        if (best && RecipeScore(recipe, measure) <= bestScore) continue;
+        measure = MeasureLevel(*layout, options.maxPositions);
+        if (!measure.isComplete) continue;  // too big for the in-game hint to search every position
+        const double score = RecipeScore(recipe, measure);
+        if (best && score <= bestScore) continue;
+        best = std::move(layout);
+        bestMeasure = measure;
+        bestScore = score;
+        if (bestScore >= -1) break;
     }
     if (!best) return nullptr;
     const ParkingSolution proof = SolveParkingLevel(*best, INT64_MAX);

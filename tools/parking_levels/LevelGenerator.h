@@ -1,9 +1,10 @@
 #pragma once
-// LevelGenerator: makes parking levels from random layouts of cars and obstacles. The solver
-// explores every position a layout can reach and finds the hardest winnable one (the most
-// repositioning swipes: swipes beyond one per car, cars that must make way without leaving);
-// of the random starts and those hardest positions, the level closest to the recipe is kept.
-// The solver proves each kept level and gives its fewest swipes and one shortest solution.
+// LevelGenerator: makes parking levels from random layouts of cars and obstacles. Levels that
+// should need repositioning swipes (swipes beyond one per car: cars that must make way without
+// leaving) are seeded with rings of four cars that block each other, one of which has room to
+// move aside; the rest of the field is filled at random. Of the solvable layouts tried, the one
+// closest to the recipe is kept; the solver proves it and gives its fewest swipes and one
+// shortest solution.
 
 #include "src/parkingdata/LevelDatabase.h"
 
@@ -20,14 +21,14 @@ struct LevelRecipe {
     float truckShare = 0;  // share of the cars that are long trucks
     int obstacles = 0;     // fixed ones
     int gates = 0;
-    int rings = 0;                 // planted pinwheels of four cars (LevelGenerator.cpp)
-    int targetExtraSwipes = 0;     // repositioning swipes the climb aims for
-    bool isDeadEndWanted = false;  // prefer layouts where a careless swipe loses the level
+    int rings = 0;              // planted pinwheels of four cars (LevelGenerator.cpp)
+    int targetExtraSwipes = 0;  // repositioning swipes the climb aims for
 };
 
 struct GeneratorOptions {
-    int layouts = 8;                 // random layouts tried per level
-    int64_t maxPositions = 300'000;  // a layout's whole state space must be smaller
+    int layouts = 30;                  // random layouts tried per level
+    int64_t maxStates = 200'000;       // solver limit per layout
+    int64_t maxPositions = 1'500'000;  // a kept level's whole state space must be smaller
 };
 
 // What the tool measures of a level.
@@ -47,8 +48,8 @@ struct LevelMeasure {
 
 LevelMeasure MeasureLevel(const Orvane::Level& level, int64_t maxPositions);
 
-// The growth curve of the game's levels: from 4 x 5 with 3 cars to 7 x 8 with about 18, asking
-// for repositioning swipes from the 16th level on and for dead ends in the last two thirds.
+// The growth curve of the game's levels: from 4 x 5 with 3 cars to 8 x 9 with about 18, asking
+// for repositioning swipes from the 16th level on (one to four planted rings).
 std::vector<LevelRecipe> DefaultLevelRecipes(int count);
 
 // A database holding only the element types (ParkingElementTypes.h), ready for levels.

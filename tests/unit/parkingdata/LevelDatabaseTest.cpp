@@ -145,7 +145,7 @@ TEST(LevelDatabaseTest, CommittedLevelsFollowTheirMeasuredCurve) {
     std::string error;
     const auto database = LevelDatabase::LoadFile(MM_SOURCE_DIR "/assets/parking/levels.json", error);
     ASSERT_TRUE(database) << error;
-    EXPECT_GE(database->LevelsCount(), 160);
+    EXPECT_GE(database->LevelsCount(), 200);
     std::ifstream curve(MM_SOURCE_DIR "/assets/parking/curve.csv");
     std::string row;
     ASSERT_TRUE(std::getline(curve, row));
