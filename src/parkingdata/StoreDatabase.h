@@ -11,9 +11,11 @@ namespace mm::Orvane {
 class StoreDatabase {
 public:
     std::vector<std::unique_ptr<StoreProduct>> products;
-    int characterSkinPrice = 500;
-    int environmentSkinPrice = 1000;
-    int coinsForAdsAmount = 200;
+    // A win pays 1 or 2 parking coins: the first car skin comes after 8 wins, and all five skins
+    // to buy after about 184 (assets/parking/README.md, economy).
+    int characterSkinPrice = 12;
+    int environmentSkinPrice = 120;
+    int coinsForAdsAmount = 6;
 
     // The game's own store: four car skins and three environment skins, one of each a default,
     // and a "coming soon" cell on each page.

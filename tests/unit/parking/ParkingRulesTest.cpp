@@ -14,9 +14,12 @@
 #include "src/parking/ObstacleController.h"
 #include "src/parking/TutorialController.h"
 #include "src/parking/UITouchHandler.h"
+#include "src/parkingdata/LevelDatabase.h"
+#include "src/parkingdata/StoreDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -230,6 +233,35 @@ TEST(CoinsRainTest, CoinsFallAroundTheFieldAndArePulledHarderOverTime) {
     ExpectNear(Coin::PullForce({0, 0, 0}, {0, 0, 4}, 0), {0, 0, 20});
     ExpectNear(Coin::PullForce({0, 0, 0}, {3, 0, 0}, 2), {50, 0, 0});
     ExpectNear(Coin::PullForce({1, 1, 1}, {1, 1, 1}, 1), {0, 0, 0});
+}
+
+// The economy measured on the committed levels: a player who wins every level in order, without
+// any tripled reward, and always buys the cheapest skin left.
+TEST(ParkingEconomyTest, TheFirstSkinComesWithinTenWinsAndTheLastWithinTheLevels) {
+    std::string error;
+    const auto levels = Orvane::LevelDatabase::LoadFile(MM_SOURCE_DIR "/assets/parking/levels.json", error);
+    ASSERT_TRUE(levels) << error;
+    const auto store = Orvane::StoreDatabase::CreateDefault();
+    std::vector<int> prices;
+    for (const auto& product : store->products)
+        if (product->CanBeUnlocked() && !product->isDefault)
+            prices.push_back(store->GetProductPrice(product->type));
+    std::sort(prices.begin(), prices.end());
+    ASSERT_FALSE(prices.empty());
+    int coins = 0, bought = 0, firstSkinWin = 0, lastSkinWin = 0;
+    for (int win = 1; win <= levels->LevelsCount() && bought < static_cast<int>(prices.size()); ++win) {
+        const auto& level = *levels->GetLevel(win - 1);
+        coins += LevelController::RewardAmount(static_cast<int>(level.movableObjects.size()), win - 1);
+        while (bought < static_cast<int>(prices.size()) && coins >= prices[static_cast<size_t>(bought)]) {
+            coins -= prices[static_cast<size_t>(bought++)];
+            if (bought == 1) firstSkinWin = win;
+            lastSkinWin = win;
+        }
+    }
+    EXPECT_GT(firstSkinWin, 0);
+    EXPECT_LE(firstSkinWin, 10);
+    EXPECT_EQ(bought, static_cast<int>(prices.size())) << "skins left when the levels ran out";
+    EXPECT_LE(lastSkinWin, levels->LevelsCount());
 }
 
 }  // namespace
