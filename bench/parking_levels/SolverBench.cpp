@@ -1,5 +1,6 @@
 // How long the exact solver takes to prove the committed parking levels: all of them, and the
-// largest one alone (the design asks for all levels in seconds, not minutes).
+// largest one alone (the design asks for all levels in seconds, not minutes); and the in-game
+// hint on the hardest position to search of the largest level (at most 50 ms), with its memory.
 
 #include "src/parkingdata/LevelDatabase.h"
 #include "src/parkingdata/ParkingSolver.h"
@@ -7,8 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,5 +43,64 @@ void BM_SolveLastLevel(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(mm::SolveParkingLevel(level).statesVisited);
 }
 BENCHMARK(BM_SolveLastLevel)->Unit(benchmark::kMicrosecond);
+
+// The level with the most cars, the larger field breaking ties.
+const mm::Orvane::Level& LargestLevel() {
+    const auto& database = CommittedLevels();
+    const mm::Orvane::Level* largest = database.GetLevel(0);
+    for (int i = 1; i < database.LevelsCount(); ++i) {
+        const mm::Orvane::Level* level = database.GetLevel(i);
+        const auto size = [](const mm::Orvane::Level* l) {
+            return std::pair(l->movableObjects.size(), l->size.x * l->size.y);
+        };
+        if (size(level) > size(largest)) largest = level;
+    }
+    return *largest;
+}
+
+// Of positions a player reaches by random swipes, the one whose search visits the most states:
+// dead ends (searched to their last reachable position) and positions far from the end.
+mm::ParkingPosition WorstHintPosition(const mm::ParkingSolver& solver, const mm::Orvane::Level& level) {
+    using mm::Orvane::FieldDirection;
+    std::mt19937 random(7);
+    mm::ParkingPosition worst = solver.StartPosition();
+    int64_t worstStates = 0;
+    for (int walk = 0; walk < 60; ++walk) {
+        mm::ParkingPosition position = solver.StartPosition();
+        for (int step = 0; step < 40; ++step) {
+            std::vector<mm::ParkingPosition> next;
+            for (int car = 0; car < static_cast<int>(level.movableObjects.size()); ++car)
+                for (FieldDirection direction :
+                     {FieldDirection::Left, FieldDirection::Up, FieldDirection::Right, FieldDirection::Down})
+                    for (bool isGateClosed : {false, true})
+                        if (auto moved = solver.Apply(position, {car, direction, isGateClosed}))
+                            next.push_back(*moved);
+            if (next.empty()) break;
+            position = next[std::uniform_int_distribution<size_t>(0, next.size() - 1)(random)];
+            const int64_t states = solver.Solve(position).statesVisited;
+            if (states > worstStates) {
+                worstStates = states;
+                worst = position;
+            }
+        }
+    }
+    return worst;
+}
+
+void BM_HintOnTheWorstPosition(benchmark::State& state) {
+    const auto& level = LargestLevel();
+    const mm::ParkingSolver solver(level);
+    const mm::ParkingPosition worst = WorstHintPosition(solver, level);
+    mm::ParkingSolution solution;
+    for (auto _ : state) {
+        solution = solver.Solve(worst);
+        benchmark::DoNotOptimize(solution.statesVisited);
+    }
+    state.counters["cars"] = static_cast<double>(level.movableObjects.size());
+    state.counters["solved"] = solution.isSolved ? 1 : 0;
+    state.counters["states"] = static_cast<double>(solution.statesVisited);
+    state.counters["MiB"] = static_cast<double>(solution.bytesUsed) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_HintOnTheWorstPosition)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -102,6 +102,13 @@ void BuildParkingHud() {
     ui->skipButton = WithTextKey(
         MakeRoundButton(t, "Skip", "SKIP", {0, 0}, {0, 0.5f}, GameUIController::kSkipHidden, Theme::kCoca),
         "Text_label_parking_skip");
+    ui->hintButton = WithTextKey(
+        MakeRoundButton(t, "Hint", "HINT", {1, 0}, {1, 0.5f}, GameUIController::kHintShown, Theme::kGrass),
+        "Text_label_parking_hint");
+    // Under the level label, over the field's top edge: short news from the hint.
+    ui->hintMessage = MakeLabel(t, "Hint Message", "", 36, Color::White(), {0.5f, 1}, {0, -255}, {660, 60});
+    ui->hintMessage->SetFont(Theme::kFontBold);
+    ui->hintMessage->SetOutline(4, Theme::kInk.WithAlpha(0.7f));
     UIController::gameUI = ui;
     BuildParkingSettings(t, kSettingsSortOrder);
 }

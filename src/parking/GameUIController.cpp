@@ -9,6 +9,8 @@
 #include "src/ads/AdManagerExtension.h"
 #include "src/parking/GameAudioController.h"
 #include "src/parking/GameController.h"
+#include "src/parking/ParkingHint.h"
+#include "src/parking/TutorialController.h"
 #include "src/parking/UITouchHandler.h"
 #include "src/parkingdata/StoreUIController.h"
 #include "src/settings/StringExtensions.h"
@@ -33,6 +35,8 @@ void GameUIController::Start() {
     }
     if (backButton) backButton->OnClick.Add([this] { BackButton(); });
     if (shopButton) shopButton->OnClick.Add([this] { ShopButton(); });
+    if (hintButton) hintButton->OnClick.Add([this] { HintButton(); });
+    if (Text* message = hintMessage.Get()) message->GetGameObject()->SetActive(false);
 }
 
 void GameUIController::Update() {
@@ -64,6 +68,7 @@ void GameUIController::SetSkipButtonVisibility(bool shown) {
 void GameUIController::ReplayButton() {
     // Once the last car has left, no button changes the level (the buttons are sliding out).
     if (!UITouchHandler::CanReplay || GameController::WinStage) return;
+    TutorialController::HideHint();
     GameController::ReplayLevel();
     SetReplayButtonVisibility(false);
     GameAudioController::PlayButtonAudio();
@@ -78,6 +83,49 @@ void GameUIController::SkipButton() {
 void GameUIController::BackButton() {
     GameAudioController::PlayButtonAudio();
     SceneManager::LoadScene(SceneEnums::GetSceneString(SceneEnums::SceneID::SceneLoading));
+}
+
+void GameUIController::HintButton() {
+    GameAudioController::PlayButtonAudio();
+    // Nothing to point at under a panel, in a tutorial or while a car is on its way.
+    if (GameController::StartStage || GameController::WinStage || TutorialController::Active) return;
+    if (ParkingHint::Find().kind == ParkingHint::Kind::Busy) return;
+    if (GameController::CoinsCount() >= kHintPrice) {
+        GameController::SpendCoins(kHintPrice);
+        ShowHint();
+        return;
+    }
+    Ref<GameUIController> self = this;
+    AdManagerExtension::ExecuteRewardAds(this, [self] {
+        if (GameUIController* ui = self.Get()) ui->ShowHint();
+    });
+}
+
+void GameUIController::ShowHint() {
+    const ParkingHint::Result hint = ParkingHint::Find();
+    if (hint.kind == ParkingHint::Kind::DeadEnd) {
+        ShowHintMessage("Text_description_parking_dead_end");
+        UITouchHandler::CanReplay = true;
+        SetReplayButtonVisibility(true);
+        return;
+    }
+    if (hint.kind != ParkingHint::Kind::Swipe) return;
+    TutorialController::ShowHint(hint.car, TutorialDatabase::DirectionOf(hint.swipe.direction));
+    if (hint.swipe.isGateClosed) ShowHintMessage("Text_description_parking_hint_gate");
+}
+
+void GameUIController::ShowHintMessage(const char* textKey) {
+    Text* message = hintMessage.Get();
+    if (!message) return;
+    message->SetText(StringExtensions::Localize(textKey));
+    message->GetGameObject()->SetActive(true);
+    if (_HintMessageHide) StopRoutine(_HintMessageHide);
+    Ref<Text> shown = message;
+    _HintMessageHide = Invoke(
+        [shown] {
+            if (Text* text = shown.Get()) text->GetGameObject()->SetActive(false);
+        },
+        kHintMessageSeconds);
 }
 
 void GameUIController::ShopButton() {

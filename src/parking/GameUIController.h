@@ -1,9 +1,12 @@
 #pragma once
 // GameUIController: the parking mode's HUD — the level label, the parking coins, and the replay,
-// skip, back and store buttons. The replay and skip buttons slide in from the screen's sides.
+// skip, hint, back and store buttons. The replay and skip buttons slide in from the screen's
+// sides. A hint costs kHintPrice parking coins, or a rewarded advertisement when the player has
+// fewer.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 #include <glm/glm.hpp>
 
@@ -17,13 +20,18 @@ class GameUIController : public Component {
 public:
     static constexpr glm::vec2 kReplayShown{0, 470}, kReplayHidden{200, 470};
     static constexpr glm::vec2 kSkipShown{0, 470}, kSkipHidden{-200, 470};
+    static constexpr glm::vec2 kHintShown{0, 600};  // above the replay button
     static constexpr float kSlideSeconds = 0.5f;
+    static constexpr int kHintPrice = 2;
+    static constexpr float kHintMessageSeconds = 3;
 
     Ref<RectTransform> safeAreaPanel;
     Ref<Button> replayButton;
     Ref<Button> skipButton;
     Ref<Button> backButton;
     Ref<Button> shopButton;
+    Ref<Button> hintButton;
+    Ref<Text> hintMessage;  // what the hint found when it has no swipe to point at
     Ref<Text> levelText;
     Ref<Text> coinsAmountText;
 
@@ -39,13 +47,18 @@ public:
     void SkipButton();
     void BackButton();
     void ShopButton();
+    void HintButton();
+    // Points at the next swipe, or says that the field is a dead end and offers Retry.
+    void ShowHint();
 
     void Start() override;
     void Update() override;
 
 private:
     void Slide(const Ref<Button>& button, glm::vec2 position);
+    void ShowHintMessage(const char* textKey);
 
+    RoutineHandle _HintMessageHide;
     bool _IsReplayShown = false;
     int _ShownCoins = -1;
 };

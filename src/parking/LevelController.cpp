@@ -157,6 +157,7 @@ void LevelController::FinishLevel() {
     const Orvane::Level* level = _CurrentLevel;
     if (!self || !level) return;
     UITouchHandler::Enabled = false;
+    TutorialController::HideHint();
     // A replay under way would bring the cars back under the win panel.
     if (replayCoroutine && isReplaying) {
         self->StopRoutine(replayCoroutine);

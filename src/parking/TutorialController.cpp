@@ -75,6 +75,28 @@ void TutorialController::SetInteractables() {
     }
 }
 
+void TutorialController::ShowHint(MovableController* car, Direction direction) {
+    TutorialController* self = instance.Get();
+    if (!self || !car || Active) return;
+    steps = {{car, direction}};
+    CurrentStepId = 0;
+    if (Canvas* canvas = self->tutorialCanvas.Get()) canvas->GetGameObject()->SetActive(true);
+    self->StopPointer();
+    self->_PointerRoutine = self->StartRoutine(self->PointerRoutine());
+}
+
+void TutorialController::HideHint() {
+    TutorialController* self = instance.Get();
+    if (!self || !IsHintShown()) return;
+    CurrentStepId = -1;
+    steps.clear();
+    self->StopPointer();
+    Ref<Canvas> canvas = self->tutorialCanvas;
+    self->FadePointerOut([canvas] {
+        if (Canvas* c = canvas.Get(); c && !Active) c->GetGameObject()->SetActive(false);
+    });
+}
+
 void TutorialController::StopPointer() {
     if (_PointerRoutine) StopRoutine(_PointerRoutine);
     _PointerRoutine = {};

@@ -40,6 +40,11 @@ public:
     static void Init(const Orvane::Level& level);
     static void NextStep();
     static void SetInteractables();
+    // The pointer shows one swipe of `car` without holding the other cars (the hint); it goes
+    // when any car is swiped.
+    static void ShowHint(MovableController* car, TutorialInfo::SwipeDirection direction);
+    static void HideHint();
+    static bool IsHintShown() { return !Active && CurrentStepId >= 0; }
     glm::vec2 ScreenToCanvasPosition(glm::vec2 screen) const;
 
     void Awake() override;

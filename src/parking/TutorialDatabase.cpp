@@ -10,28 +10,26 @@ const TutorialInfo* TutorialDatabase::GetTutorial(const Orvane::Level& level) co
     return nullptr;
 }
 
-TutorialInfo TutorialDatabase::FromSolution(const Orvane::Level& level) {
+TutorialInfo::SwipeDirection TutorialDatabase::DirectionOf(Orvane::FieldDirection direction) {
     using Direction = TutorialInfo::SwipeDirection;
+    switch (direction) {
+        case Orvane::FieldDirection::Left:
+            return Direction::Left;
+        case Orvane::FieldDirection::Up:
+            return Direction::Top;
+        case Orvane::FieldDirection::Right:
+            return Direction::Right;
+        case Orvane::FieldDirection::Down:
+            break;
+    }
+    return Direction::Down;
+}
+
+TutorialInfo TutorialDatabase::FromSolution(const Orvane::Level& level) {
     TutorialInfo info;
     info.level = &level;
-    for (const Orvane::LevelSwipe& swipe : level.solution) {
-        Direction direction = Direction::Top;
-        switch (swipe.direction) {
-            case Orvane::FieldDirection::Left:
-                direction = Direction::Left;
-                break;
-            case Orvane::FieldDirection::Up:
-                direction = Direction::Top;
-                break;
-            case Orvane::FieldDirection::Right:
-                direction = Direction::Right;
-                break;
-            case Orvane::FieldDirection::Down:
-                direction = Direction::Down;
-                break;
-        }
-        info.steps.push_back({swipe.carId, direction});
-    }
+    for (const Orvane::LevelSwipe& swipe : level.solution)
+        info.steps.push_back({swipe.carId, DirectionOf(swipe.direction)});
     return info;
 }
 

@@ -2,13 +2,15 @@
 // TutorialDatabase: the guided levels. Each tutorial belongs to one level (matched by identity)
 // and scripts the swipes that the player makes, in order: which car and which way the finger goes.
 
+#include <cstdint>
 #include <vector>
 
 namespace mm {
 
 namespace Orvane {
 class Level;
-}
+enum class FieldDirection : int32_t;
+}  // namespace Orvane
 
 class TutorialInfo {
 public:
@@ -37,6 +39,8 @@ public:
 
     // The tutorial that walks the player through the level's recorded shortest solution.
     static TutorialInfo FromSolution(const Orvane::Level& level);
+    // The finger's way on the screen for a swipe that sends a car `direction` on the field.
+    static TutorialInfo::SwipeDirection DirectionOf(Orvane::FieldDirection direction);
 };
 
 }  // namespace mm

@@ -93,6 +93,7 @@ void UITouchHandler::OnDrag(glm::vec2 position) {
     car->TryMove(delta);
     CanReplay = true;
     UIController::SetReplayButtonVisibility(true);
+    TutorialController::HideHint();
     isMouseDown = false;
 }
 

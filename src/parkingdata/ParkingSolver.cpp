@@ -62,6 +62,7 @@ public:
             if (slot.key == key) return slot.index;
         }
     }
+    size_t Bytes() const { return _Slots.capacity() * sizeof(Slot); }
     int32_t Find(const PackedPosition& key) const {
         for (size_t at = Hash(key) & _Mask;; at = (at + 1) & _Mask) {
             const Slot& slot = _Slots[at];
@@ -304,7 +305,13 @@ ParkingSolution ParkingSolver::Solve(const ParkingPosition& from, int64_t maxSta
         if (open.size() <= estimate) open.resize(estimate + 1);
         open[estimate].push_back(index);
     };
+    auto measure = [&] {
+        size_t bytes = nodes.capacity() * sizeof(Node) + known.Bytes();
+        for (const auto& bucket : open) bytes += bucket.capacity() * sizeof(int32_t);
+        solution.bytesUsed = static_cast<int64_t>(bytes);
+    };
     auto finish = [&](int32_t index) {
+        measure();
         solution.isSolved = true;
         solution.minimumSwipes = nodes[static_cast<size_t>(index)].cost;
         for (int32_t at = index; nodes[static_cast<size_t>(at)].parent >= 0;
@@ -330,6 +337,7 @@ ParkingSolution ParkingSolver::Solve(const ParkingPosition& from, int64_t maxSta
             node.isExpanded = true;
             if (++solution.statesVisited > maxStates) {
                 solution.isCut = true;
+                measure();
                 return solution;
             }
             const PackedPosition position = node.position;
@@ -364,6 +372,7 @@ ParkingSolution ParkingSolver::Solve(const ParkingPosition& from, int64_t maxSta
             }
         }
     }
+    measure();
     return solution;
 }
 
@@ -398,36 +407,22 @@ ParkingStateSpace ParkingSolver::Explore(int64_t maxStates) const {
     for (size_t from = 0; from < positions.size(); ++from)
         for (size_t k = firstSuccessor[from]; k < firstSuccessor[from + 1]; ++k)
             predecessors[static_cast<size_t>(successors[k])].push_back(static_cast<int32_t>(from));
-    // Breadth first backwards: each position's fewest swipes to the empty field, -1 for none.
-    std::vector<int32_t> distance(positions.size(), -1);
+    // Winnable positions, backwards from the empty field.
+    std::vector<bool> isWinnable(positions.size(), false);
     std::vector<int32_t> frontier;
     const int32_t empty = known.Find(PackedPosition{});
     if (empty >= 0) {
-        distance[static_cast<size_t>(empty)] = 0;
+        isWinnable[static_cast<size_t>(empty)] = true;
         frontier.push_back(empty);
     }
-    int64_t winnable = 0;
-    size_t hardest = 0;
-    int hardestExtra = -1;
     for (size_t at = 0; at < frontier.size(); ++at) {
-        const int32_t index = frontier[at];
-        const int32_t swipes = distance[static_cast<size_t>(index)];
-        ++winnable;
-        const int extra = swipes - Rules::CarsLeft(positions[static_cast<size_t>(index)], rules.CarCount());
-        if (extra >= hardestExtra) {  // later entries are at least as far
-            hardest = static_cast<size_t>(index);
-            hardestExtra = extra;
-        }
-        for (int32_t from : predecessors[static_cast<size_t>(index)]) {
-            if (distance[static_cast<size_t>(from)] >= 0) continue;
-            distance[static_cast<size_t>(from)] = swipes + 1;
+        for (int32_t from : predecessors[static_cast<size_t>(frontier[at])]) {
+            if (isWinnable[static_cast<size_t>(from)]) continue;
+            isWinnable[static_cast<size_t>(from)] = true;
             frontier.push_back(from);
         }
     }
-    if (winnable > 0) {
-        space.hardestPosition = rules.Unpack(positions[hardest]);
-        space.hardestSwipes = distance[hardest];
-    }
+    const auto winnable = static_cast<int64_t>(frontier.size());
     space.deadEnds = space.positions - winnable;
     return space;
 }

@@ -28,6 +28,7 @@ struct ParkingSolution {
     bool isCut = false;  // the search stopped at its state limit before it knew
     int minimumSwipes = 0;
     int64_t statesVisited = 0;
+    int64_t bytesUsed = 0;  // the search's own memory at its end
     std::vector<Orvane::LevelSwipe> swipes;
 };
 
@@ -36,10 +37,6 @@ struct ParkingStateSpace {
     bool isComplete = false;  // all of them were visited within the limit
     int64_t positions = 0;
     int64_t deadEnds = 0;  // positions from which the field can no longer be cleared
-    // The winnable position that needs the most repositioning swipes (fewest swipes minus cars
-    // on the field), the longest way breaking ties: the hardest start this layout can give.
-    ParkingPosition hardestPosition;
-    int hardestSwipes = 0;
     double DeadEndShare() const {
         return positions > 0 ? static_cast<double>(deadEnds) / static_cast<double>(positions) : 0.0;
     }

@@ -5,11 +5,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "src/ads/AdsManager.h"
 #include "src/parking/LevelObjectsSpawner.h"
 #include "src/parking/MovableController.h"
 #include "src/parking/UITouchHandler.h"
 #include "src/parkingdata/SettingsStore.h"
 #include "tests/harness/BoardPlay.h"
+#include "tests/harness/FakeAds.h"
 
 #include <filesystem>
 
@@ -27,6 +29,12 @@ std::string MakeParkingAssets() {
     fs::copy_file(fs::path(MM_SOURCE_DIR) / "tests/scenario/parking/levels.json",
                   folder / "parking/levels.json");
     return folder.string();
+}
+
+FakeAds* UseFakeAds(GameHarness& game) {
+    if (AdsManager* network = AdsManager::Instance()) GameObject::Destroy(network->GetGameObject());
+    game.StepFrames(1);
+    return GameObject::Create("Ads Manager")->AddComponent<FakeAds>();
 }
 
 bool WaitForInput(GameHarness& game, float maxSeconds) {

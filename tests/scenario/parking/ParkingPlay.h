@@ -11,6 +11,7 @@
 
 namespace mm {
 
+class FakeAds;
 class MovableController;
 
 // A folder with the build's assets and the test levels (tests/scenario/parking/levels.json),
@@ -19,6 +20,8 @@ std::string MakeParkingAssets();
 
 // Taps the merge HUD's parking button; true once the start panel takes the first tap.
 bool OpenParking(GameHarness& game);
+// Puts an advertisement that ends at once in place of the ad network, for the running scene.
+FakeAds* UseFakeAds(GameHarness& game);
 // Waits for input to be on (the start panel, the bounce-in, the win panel's buttons).
 bool WaitForInput(GameHarness& game, float maxSeconds = 6);
 // The first tap, then the wait for the cars to bounce in.

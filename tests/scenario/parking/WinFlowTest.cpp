@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "src/ads/AdsManager.h"
 #include "src/parking/EnvironmentController.h"
 #include "src/parking/GameController.h"
 #include "src/parking/LevelController.h"
@@ -41,9 +40,8 @@ protected:
     std::unique_ptr<GameHarness> Boot() {
         auto game = std::make_unique<GameHarness>(HarnessOptions{.assetsDir = assets});
         EXPECT_TRUE(BootReturningPlayer(*game)) << game->Error();
-        if (AdsManager* network = AdsManager::Instance()) GameObject::Destroy(network->GetGameObject());
         EXPECT_TRUE(OpenParkingAt(*game, kThreeCarLevel));
-        ads = GameObject::Create("Ads Manager")->AddComponent<FakeAds>();  // lives with the scene
+        ads = UseFakeAds(*game);  // lives with the scene
         return game;
     }
 
