@@ -65,7 +65,7 @@ mm::ParkingPosition WorstHintPosition(const mm::ParkingSolver& solver, const mm:
     std::mt19937 random(7);
     mm::ParkingPosition worst = solver.StartPosition();
     int64_t worstStates = 0;
-    for (int walk = 0; walk < 60; ++walk) {
+    for (int walk = 0; walk < 300; ++walk) {
         mm::ParkingPosition position = solver.StartPosition();
         for (int step = 0; step < 40; ++step) {
             std::vector<mm::ParkingPosition> next;

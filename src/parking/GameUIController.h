@@ -20,7 +20,7 @@ class GameUIController : public Component {
 public:
     static constexpr glm::vec2 kReplayShown{0, 470}, kReplayHidden{200, 470};
     static constexpr glm::vec2 kSkipShown{0, 470}, kSkipHidden{-200, 470};
-    static constexpr glm::vec2 kHintShown{0, 600};  // above the replay button
+    static constexpr glm::vec2 kHintShown{-20, 110};  // beside the skins button, clear of the lot
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr int kHintPrice = 2;
     static constexpr float kHintMessageSeconds = 3;
