@@ -15,14 +15,6 @@ using Orvane::LevelDatabase;
 
 constexpr int kHeadings[4] = {0, 90, 180, 270};
 
-std::unique_ptr<Level> CopyLayout(const Level& level) {
-    auto copy = std::make_unique<Level>();
-    copy->size = level.size;
-    copy->obstacles = level.obstacles;
-    copy->movableObjects = level.movableObjects;
-    return copy;
-}
-
 template <class Record>
 bool IsInside(const Level& level, const Record& record) {
     for (glm::ivec2 c : record.element->fieldElement.GetGridCells(record.position, record.angle))
