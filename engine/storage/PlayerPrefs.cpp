@@ -62,7 +62,9 @@ struct Store {
     double lastBackupTime = 0;
     bool isOpen = false;
     bool isCommitFailing = false;
-    bool isClearedSinceBackup = false;  // DeleteAll: an empty store may replace a fuller backup
+    bool isClearedSinceBackup = false;
+    bool isWaitingForDisk = false;      // opened read-only: changes wait in memory until it can be written
+    double lastWriteRetryTime = 0;      // DeleteAll: an empty store may replace a fuller backup
     bool isEmptyBackupRefused = false;  // said once
 };
 
@@ -149,6 +151,38 @@ std::string ReadRow(sqlite3_stmt* row, Value& value) {
     return fmt::format("unknown kind {}", kind);
 }
 
+// Reads every row into `values`; SQLITE_DONE when the whole table was read.
+int LoadValues(sqlite3* db, ValueMap& values) {
+    Statement select = Prepare(db, "SELECT key, kind, value FROM prefs");
+    if (!select) return sqlite3_errcode(db);
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)),
+                        static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
+        Value value;
+        std::string problem = ReadRow(select.get(), value);
+        if (problem.empty())
+            values.emplace(std::move(key), std::move(value));
+        else
+            Log::Warning("[PlayerPrefs] Ignoring the stored value of key \"{}\": {}", key, problem);
+    }
+    return rc;
+}
+
+// The values of a database that cannot be written (a full disk): read as the file holds them, with
+// its write-ahead log when SQLite can still read that, else the file alone.
+std::optional<ValueMap> ReadValuesReadOnly(const std::string& path) {
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const std::string uri = "file:" + path + mode;
+        const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        Database db(raw);
+        ValueMap values;
+        if (rc == SQLITE_OK && LoadValues(raw, values) == SQLITE_DONE) return values;
+    }
+    return std::nullopt;
+}
+
 // Opens a database, checks it and loads every value. `path` ":memory:" gives a database without a file.
 Opened OpenChecked(const std::string& path) {
     Opened opened;
@@ -190,19 +224,7 @@ Opened OpenChecked(const std::string& path) {
     }
     if (!Exec(raw, kSchema)) return fail(sqlite3_errcode(raw));
 
-    Statement select = Prepare(raw, "SELECT key, kind, value FROM prefs");
-    if (!select) return fail(sqlite3_errcode(raw));
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)),
-                        static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
-        Value value;
-        std::string problem = ReadRow(select.get(), value);
-        if (problem.empty())
-            opened.values.emplace(std::move(key), std::move(value));
-        else
-            Log::Warning("[PlayerPrefs] Ignoring the stored value of key \"{}\": {}", key, problem);
-    }
-    if (rc != SQLITE_DONE) return fail(rc);
+    if (rc = LoadValues(raw, opened.values); rc != SQLITE_DONE) return fail(rc);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     opened.result = OpenResult::Ok;
     return opened;
@@ -338,11 +360,9 @@ int CountCommit(void* store) {
     return 0;  // 0 lets the commit go ahead
 }
 
-void Attach(Opened opened, std::string path) {
+void AttachConnection(Database connection) {
     Store& s = S();
-    s.db = std::move(opened.db);
-    s.values = std::move(opened.values);
-    s.path = std::move(path);
+    s.db = std::move(connection);
     sqlite3* db = s.db.get();
     s.begin = Prepare(db, "BEGIN IMMEDIATE");
     s.commit = Prepare(db, "COMMIT");
@@ -352,8 +372,32 @@ void Attach(Opened opened, std::string path) {
                        " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
     s.remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
     s.removeAll = Prepare(db, "DELETE FROM prefs");
-    s.commitCount = 0;
     sqlite3_commit_hook(db, &CountCommit, &s);
+}
+
+void Attach(Opened opened, std::string path) {
+    Store& s = S();
+    s.values = std::move(opened.values);
+    s.path = std::move(path);
+    s.commitCount = 0;
+    AttachConnection(std::move(opened.db));
+}
+
+// While the store could not be written, a writable connection is tried again this often; the
+// values in memory (the file's plus every change since) are then stored at once.
+constexpr double kWriteRetrySeconds = 5;
+
+bool TryWritableAgain() {
+    Store& s = S();
+    const double now = Time::UnscaledTime();
+    if (now - s.lastWriteRetryTime < kWriteRetrySeconds && now >= s.lastWriteRetryTime) return false;
+    s.lastWriteRetryTime = now;
+    Opened opened = OpenChecked(s.path);
+    if (opened.result != OpenResult::Ok) return false;
+    AttachConnection(std::move(opened.db));
+    s.isWaitingForDisk = false;
+    Log::Info("[PlayerPrefs] \"{}\" can be written again: storing {} changes", s.path, s.dirty.size());
+    return true;
 }
 
 void BindValue(sqlite3_stmt* statement, const Value& value) {
@@ -374,6 +418,7 @@ void TakeBackup();
 // stay pending for the next attempt.
 bool Commit() {
     Store& s = S();
+    if (s.isWaitingForDisk && !TryWritableAgain()) return false;
     if (!s.db || (s.dirty.empty() && !s.isClearPending)) return true;
     bool isOk = Run(s.begin.get());
     if (isOk && s.isClearPending) isOk = Run(s.removeAll.get());
@@ -502,7 +547,7 @@ void Unregister() {
 
 void MarkDirty(std::string_view key) {
     Store& s = S();
-    if (s.db && !s.dirty.contains(key)) s.dirty.emplace(key);
+    if ((s.db || s.isWaitingForDisk) && !s.dirty.contains(key)) s.dirty.emplace(key);
 }
 
 // Exact sameness: -0 differs from 0, and a NaN is the same as itself.
@@ -539,6 +584,24 @@ const T* Find(std::string_view key) {
 bool PlayerPrefs::Open(const std::string& path) {
     Close();
     Opened opened = OpenOrRestore(path);
+    if (opened.result == OpenResult::Unavailable && Exists(path)) {
+        // A store that cannot be written (a full disk) is still the player's: play on it.
+        if (std::optional<ValueMap> values = ReadValuesReadOnly(path)) {
+            Log::Error(
+                "[PlayerPrefs] Cannot write \"{}\" ({}): playing on its {} stored values, changes are kept "
+                "in memory and stored as soon as it can be written",
+                path, opened.reason, values->size());
+            Store& s = S();
+            s.values = std::move(*values);
+            s.path = path;
+            s.isWaitingForDisk = true;
+            s.lastWriteRetryTime = Time::UnscaledTime();
+            s.lastBackupTime = Time::UnscaledTime();
+            s.isOpen = true;
+            Register();
+            return true;
+        }
+    }
     if (opened.result != OpenResult::Ok) {
         if (!opened.isLogged)
             Log::Error("[PlayerPrefs] Cannot open \"{}\" ({}): keeping values in memory only", path,
@@ -581,6 +644,7 @@ void PlayerPrefs::Close() {
     s.isCommitFailing = false;
     s.isClearedSinceBackup = false;
     s.isEmptyBackupRefused = false;
+    s.isWaitingForDisk = false;
     s.isOpen = false;
     s.path.clear();
 }
@@ -640,6 +704,10 @@ void PlayerPrefs::Save() {
 
 void PlayerPrefs::CommitFrame() {
     Commit();
+}
+
+bool PlayerPrefs::IsSaveFailing() {
+    return S().isWaitingForDisk || S().isCommitFailing;
 }
 
 int64_t PlayerPrefs::CommitCount() {

@@ -16,8 +16,9 @@ namespace mm {
 class PlayerPrefs {
 public:
     // Opens (or creates) the database at `path`. A file that fails its integrity check is moved
-    // aside and the last good backup restored. Returns false when no store could be opened; the
-    // store then keeps values in memory only.
+    // aside and the last good backup restored; one that can be read but not written is played on
+    // read-only until it can be written. Returns false when no store could be opened; the store
+    // then keeps values in memory only.
     static bool Open(const std::string& path);
     // A store that lives in memory only (tests, --video=none runs without a data folder).
     static void OpenInMemory();
@@ -41,6 +42,9 @@ public:
     // Commits the frame's changes in one transaction; the FrameEnd hook calls it once per frame.
     static void CommitFrame();
 
+    // True while changes cannot be stored (the store opened read-only on a full disk, or commits
+    // fail): they wait in memory and are retried.
+    static bool IsSaveFailing();
     // SQLite transactions committed since the store was opened (diagnostics, tests).
     static int64_t CommitCount();
     // The last good copy of the database lives at `<path>.backup`, refreshed this often while playing.
