@@ -58,9 +58,11 @@ protected:
     }
     void TearDown() override {
         Reset();
+        Clock::Resume();
         PlayerPrefs::Close();
     }
 
+    // Between the cases of a table too; the clock stays stopped where the test left it.
     static void Reset() {
         Runtime::Shutdown();
         Routines::StopAll();
@@ -70,7 +72,6 @@ protected:
         UIInput::Reset();
         Input::Reset();
         Clock::SetOffset({});
-        Clock::Resume();
         BoardHooks::Reset();
         Canvas::SetScreenSize({720, 1280});
         Canvas::SetSafeAreaInsets({});
