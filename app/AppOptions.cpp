@@ -42,6 +42,9 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& m
     cli.add_option("--start-scene", options.startScene,
                    "Scene the build opens first (the game still starts in Scene-Init)");
     cli.add_flag("--demo", options.isDemo, "Show the engine's demo scene instead of the game");
+    cli.add_flag("--multisample", options.isMultisampled,
+                 "Antialias mesh edges even on a software renderer (slower headless)");
+    cli.add_flag("--stats", options.isStats, "Log draw calls, triangles and uploads per frame once a second");
     std::string ads = "house";
     cli.add_option("--ads", ads, "Advertisements: 'house' shows the game's own cards, 'none' never fills")
         ->check(CLI::IsMember({"house", "none"}));

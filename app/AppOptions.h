@@ -25,6 +25,8 @@ struct AppOptions {
     bool isPrefsInMemory = false;  // tests: no database file
     std::string startScene;        // the scene the build opens first (empty: build index 0)
     bool isDemo = false;           // the engine's demo scene instead of the game
+    bool isStats = false;          // log the renderer's figures once a second
+    bool isMultisampled = false;   // antialiased mesh edges even on a software renderer
     AdNetworkChoice adNetwork = AdNetworkChoice::House;  // --ads house|none
 };
 

@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/FrameStatsReport.h"
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/BuildSettings.h"
@@ -51,6 +53,7 @@ struct GameApp::Impl {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             ApplyScreenSize();
     }};
+    FrameStatsReport stats;
 };
 
 GameApp::GameApp() : _Impl(std::make_unique<Impl>()) {
@@ -127,6 +130,7 @@ bool GameApp::StartVideo(std::string& error) {
         WindowOptions window;
         window.mode = _Options.isHeadless ? VideoMode::Offscreen : VideoMode::Desktop;
         window.isVsync = !_Options.isHeadless;
+        window.isMultisampledOnSoftware = _Options.isMultisampled;
         _Impl->window = Window::Create(window);
         if (!_Impl->window) {
             error = "no window with an OpenGL ES 3.0 context could be made (try --video=none)";
@@ -161,6 +165,7 @@ void GameApp::Frame() {
     if (isLastFrame && !_Options.screenshotPath.empty()) RequestScreenshot(_Options.screenshotPath);
     // Fixed-step runs (headless, tests) go as fast as they can; a window holds the frame rate.
     Runtime::Step(_Options.fixedDt > 0 ? _Options.fixedDt : _Impl->pacer.NextFrame());
+    if (_Options.isStats) _Impl->stats.AddFrame(RenderSystem::LastFrameStats(), Time::UnscaledDeltaTime());
     if (!_Impl->pendingScreenshot.empty()) {
         if (RenderSystem::SaveScreenshot(_Impl->pendingScreenshot))
             Log::Info("[App] Screenshot written to {}", _Impl->pendingScreenshot);

@@ -18,6 +18,19 @@ glm::ivec2 FitToDisplay(glm::ivec2 size) {
     return {std::max(1, int(size.x * scale)), std::max(1, int(size.y * scale))};
 }
 
+// Whether the current context draws on the CPU.
+bool IsSoftwareRenderer() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kRenderer = 0x1F01;  // GL_RENDERER
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kRenderer) : nullptr;
+    if (!name) return false;
+    std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(software) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
@@ -45,13 +58,18 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     if (options.isResizable) flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    // With multisampling first, then without: not every driver offers it.
+    // With multisampling first, then without: not every driver offers it, and a software one
+    // is not asked to.
     for (int samples : {options.multisamples, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   size.x, size.y, flags);
         context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (context && samples > 0 && !options.isMultisampledOnSoftware && IsSoftwareRenderer()) {
+            SDL_GL_DeleteContext(context);
+            context = nullptr;
+        }
         if (context) break;
         if (window) SDL_DestroyWindow(window);
         window = nullptr;

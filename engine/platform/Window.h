@@ -21,6 +21,9 @@ struct WindowOptions {
     bool isVsync = true;
     bool isResizable = true;
     int multisamples = 4;  // antialiasing of mesh edges; dropped when the driver has none
+    // A software rasteriser (Mesa's llvmpipe in headless runs) pays for every sample on the CPU,
+    // about twice the cost of a frame, so it gets none unless this asks for them.
+    bool isMultisampledOnSoftware = false;
 };
 
 class Window {

@@ -392,6 +392,8 @@ public:
         return bitmap;
     }
 
+    void Flush() override { glFlush(); }
+
 protected:
     void SubmitBatch(const BatchDraw& draw) override {
         glUseProgram(_BatchProgram);

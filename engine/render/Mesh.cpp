@@ -117,6 +117,7 @@ uint32_t Mesh::DeviceHandle() {
     if (indices.empty()) return 0;
     _Handle = device.CreateMesh(vertices.data(), static_cast<uint32_t>(vertices.size()), indices.data(),
                                 static_cast<uint32_t>(indices.size()));
+    device.NoteUpload(vertices.size() * sizeof(vertices[0]) + indices.size() * sizeof(indices[0]));
     _DeviceSerial = device.Serial();
     return _Handle;
 }

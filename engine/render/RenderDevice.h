@@ -79,18 +79,29 @@ public:
     virtual void BeginPass(const PassDesc& pass) = 0;
     void DrawBatch(const BatchDraw& draw) {
         Count(draw.indexCount);
+        // A batch streams its vertices and indices with the draw.
+        NoteUpload(draw.vertexCount * sizeof(Batch2D::Vertex) + draw.indexCount * sizeof(uint32_t));
         SubmitBatch(draw);
     }
     void DrawMesh(const MeshDraw& draw) {
         Count(draw.indexCount);
         SubmitMesh(draw);
     }
+    // Hands the frame's commands to the GPU now (a window's swap does that on its own).
+    virtual void Flush() {}
     // Pixels of a target (0 = the window's back buffer), top row first.
     virtual std::optional<Bitmap> ReadPixels(uint32_t target, glm::ivec2 size) = 0;
 
     int DrawCalls() const { return _DrawCalls; }
     int Triangles() const { return _Triangles; }
-    void ResetCounters() { _DrawCalls = _Triangles = 0; }
+    // Transfers of vertex, index or texture data to the GPU, and their bytes.
+    int Uploads() const { return _Uploads; }
+    int64_t UploadBytes() const { return _UploadBytes; }
+    void NoteUpload(size_t bytes) {
+        ++_Uploads;
+        _UploadBytes += static_cast<int64_t>(bytes);
+    }
+    void ResetCounters() { _DrawCalls = _Triangles = _Uploads = 0, _UploadBytes = 0; }
 
 protected:
     RenderDevice();
@@ -106,6 +117,8 @@ private:
     uint64_t _Serial;
     int _DrawCalls = 0;
     int _Triangles = 0;
+    int _Uploads = 0;
+    int64_t _UploadBytes = 0;
 };
 
 std::unique_ptr<RenderDevice> CreateNullDevice();

@@ -86,6 +86,7 @@ void DrawMeshes(RenderDevice& device, const std::vector<MeshItem>& items, const 
     for (const MeshItem& item : items) {
         if (item.material->IsTransparent() != isTransparent) continue;
         MeshDraw draw;
+        if (item.mesh->indices.empty()) continue;  // nothing to draw
         draw.mesh = item.mesh->DeviceHandle();
         draw.indexCount = static_cast<uint32_t>(item.mesh->indices.size());
         draw.model = item.model;
@@ -227,7 +228,6 @@ void RenderSystem::RemoveOverlayPass(int id) {
 void RenderSystem::RenderFrame() {
     State& s = S();
     RenderDevice& device = *s.device;
-    device.ResetCounters();
     glm::ivec2 drawable = DrawableSize();
     glm::ivec4 full{0, 0, drawable.x, drawable.y};
 
@@ -256,11 +256,18 @@ void RenderSystem::RenderFrame() {
             s.batch.End(device);
         }
     }
-    s.stats = {device.DrawCalls(), device.Triangles()};
+    // Uploads made since the last frame (textures and meshes built in the updates) count here too.
+    s.stats = {device.DrawCalls(), device.Triangles(), device.Uploads(), device.UploadBytes()};
+    device.ResetCounters();
 }
 
 void RenderSystem::Present() {
-    if (S().window) S().window->SwapBuffers();
+    State& s = S();
+    if (!s.window) return;
+    s.window->SwapBuffers();
+    // An offscreen surface's swap shows nothing and so flushes nothing: without this, a software
+    // rasteriser queues every frame's commands (and their memory) until something reads back.
+    if (s.window->IsOffscreen()) s.device->Flush();
 }
 
 const FrameStats& RenderSystem::LastFrameStats() {

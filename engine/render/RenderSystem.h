@@ -25,6 +25,8 @@ class RenderDevice;
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    int uploads = 0;  // vertex, index and texture transfers to the GPU
+    int64_t uploadBytes = 0;
 };
 
 class RenderSystem {

@@ -43,6 +43,7 @@ bool GameHarness::Boot() {
     options.assetsDir = _Options.assetsDir;
     options.isDemo = _Options.isDemo;
     options.adNetwork = _Options.adNetwork;
+    options.isMultisampled = _Options.isMultisampled;
     _App = std::make_unique<GameApp>();
     _Error.clear();
     if (!_App->Boot(options, _Error)) return false;

@@ -30,6 +30,8 @@ struct HarnessOptions {
     AdNetworkChoice adNetwork = AdNetworkChoice::None;
     // Tests only look at the frames they capture; benchmarks that measure drawing turn this on.
     bool drawsEveryFrame = false;
+    // Multisampled mesh edges on the software renderer too (the golden pictures).
+    bool isMultisampled = false;
 };
 
 class GameHarness {

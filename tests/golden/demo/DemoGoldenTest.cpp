@@ -12,6 +12,7 @@ TEST(DemoGoldenTest, DemoMatchesTheCommittedImage) {
     HarnessOptions options;
     options.isVideoNone = false;
     options.isDemo = true;
+    options.isMultisampled = true;  // the picture shows the antialiased edges of a phone's GPU
     GameHarness game(options);
     if (!game.Boot()) GTEST_SKIP() << "no offscreen GLES here: " << game.Error();
     game.StepFrames(30);  // half a second: the box has turned a known angle

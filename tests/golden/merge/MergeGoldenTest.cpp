@@ -15,6 +15,7 @@ TEST(MergeGoldenTest, BoardWithCarsAndTheTrack) {
     HarnessOptions options;
     options.isVideoNone = false;
     options.seed = 7;
+    options.isMultisampled = true;  // the picture shows the antialiased edges of a phone's GPU
     GameHarness game(options);
     if (!BootReturningPlayer(game)) GTEST_SKIP() << "no offscreen GLES here: " << game.Error();
     PlaceCars(game, 1, 1);

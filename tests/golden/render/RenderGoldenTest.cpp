@@ -124,6 +124,7 @@ TEST(RenderGoldenTest, SceneMatchesTheCommittedImage) {
     options.size = kSize;
     options.mode = VideoMode::Offscreen;
     options.isVsync = false;
+    options.isMultisampledOnSoftware = true;  // the picture shows the antialiased edges of a GPU
     // Left open: closing it unloads the GL driver, whose own allocations then show up as leaks
     // under LeakSanitizer.
     static Window* window = Window::Create(options).release();
