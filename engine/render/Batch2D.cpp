@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
-#include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
@@ -209,41 +208,34 @@ void Batch2D::DrawText(const TextLayout& layout, glm::vec2 topLeft, float boxWid
 void Batch2D::DrawGlyphs(const TextLayout& layout, glm::vec2 topLeft, float boxWidth, TextAlign align,
                          const Color& color, int dilation) {
     Font& font = *layout.font;
-    GlyphAtlas& atlas = GlyphAtlas::Instance();
     uint32_t rgba = color.ToRgba8();
-    // Baselines sit in the middle of the line's spacing.
+    // Where each line starts: its pen and its baseline, which sits in the middle of the line's
+    // spacing.
+    _LineStarts.clear();
     float baseline = topLeft.y - font.Ascent() - (layout.lineHeight - font.LineHeight()) / 2;
     for (const TextLine& line : layout.lines) {
         float pen = topLeft.x;
         if (align == TextAlign::Center) pen += (boxWidth - line.width) / 2;
         if (align == TextAlign::Right) pen += boxWidth - line.width;
-        pen = std::round(pen);
-        float y = std::round(baseline);
-        for (size_t i = 0; i < line.text.size(); ++i) {
-            char32_t c = line.text[i];
-            Font* owner = font.FontFor(c);
-            if (i > 0 && font.FontFor(line.text[i - 1]) == owner) pen += owner->Kerning(line.text[i - 1], c);
-            const Glyph* glyph = atlas.Get(&font, c, dilation);
-            if (glyph && glyph->page) {
-                float x0 = pen + glyph->offset.x, y1 = y + glyph->offset.y;
-                float x1 = x0 + glyph->size.x, y0 = y1 - glyph->size.y;
-                const Rect& uv = glyph->uv;
-                const glm::vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-                const glm::vec2 uvs[4] = {
-                    {uv.x, uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.y}, {uv.x, uv.y}};
-                Vertex* v = AddQuadCommand(0, glyph->page);
-                for (int k = 0; k < 4; ++k)
-                    v[k] = {Apply(corners[k]),
-                            uvs[k],
-                            glm::vec2(0),
-                            rgba,
-                            0,
-                            glm::vec4(0),
-                            glm::vec4(float(Kind::Glyph), 0, 0, 1)};
-            }
-            pen += font.Advance(c);
-        }
+        _LineStarts.push_back({std::round(pen), std::round(baseline)});
         baseline -= layout.lineHeight;
+    }
+    for (const PlacedGlyph& glyph : layout.Placed(dilation)) {
+        glm::vec2 start = _LineStarts[glyph.line];
+        float x0 = start.x + glyph.pen + glyph.offset.x, y1 = start.y + glyph.offset.y;
+        float x1 = x0 + glyph.size.x, y0 = y1 - glyph.size.y;
+        const Rect& uv = glyph.uv;
+        const glm::vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+        const glm::vec2 uvs[4] = {{uv.x, uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.y}, {uv.x, uv.y}};
+        Vertex* v = AddQuadCommand(0, glyph.page);
+        for (int k = 0; k < 4; ++k)
+            v[k] = {Apply(corners[k]),
+                    uvs[k],
+                    glm::vec2(0),
+                    rgba,
+                    0,
+                    glm::vec4(0),
+                    glm::vec4(float(Kind::Glyph), 0, 0, 1)};
     }
 }
 
@@ -251,8 +243,10 @@ void Batch2D::End(RenderDevice& device) {
     _IsActive = false;
     _LastStats = {};
     if (_Commands.empty()) return;
-    std::stable_sort(_Commands.begin(), _Commands.end(),
-                     [](const Command& a, const Command& b) { return a.order < b.order; });
+    auto byOrder = [](const Command& a, const Command& b) { return a.order < b.order; };
+    // Passes mostly draw in order already; sorting them anyway costs a buffer and a merge.
+    if (!std::is_sorted(_Commands.begin(), _Commands.end(), byOrder))
+        std::stable_sort(_Commands.begin(), _Commands.end(), byOrder);
 
     auto flush = [&](uint32_t texture, uint32_t glyphs, int clip) {
         if (_SortedIndices.empty()) return;

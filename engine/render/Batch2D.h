@@ -160,6 +160,7 @@ private:
     std::vector<uint16_t> _Indices;  // per command, relative to its first vertex
     std::vector<Vertex> _SortedVertices;
     std::vector<uint32_t> _SortedIndices;
+    std::vector<glm::vec2> _LineStarts;  // of the text being drawn: pen and baseline
     BatchStats _LastStats;
 };
 

@@ -47,13 +47,19 @@ GlyphAtlas& GlyphAtlas::Instance() {
 void GlyphAtlas::Clear() {
     _Glyphs.clear();
     _Pages.clear();
+    ++_Generation;
 }
 
-const Glyph* GlyphAtlas::Get(Font* font, char32_t codepoint, int dilation) {
+uint64_t GlyphAtlas::Generation() {
     if (_DeviceSerial != RenderSystem::Device().Serial()) {
         Clear();
         _DeviceSerial = RenderSystem::Device().Serial();
     }
+    return _Generation;
+}
+
+const Glyph* GlyphAtlas::Get(Font* font, char32_t codepoint, int dilation) {
+    Generation();  // glyphs of an earlier device are gone
     // Keyed by the font that draws the character, so fonts share their fallback's glyphs.
     font = font->FontFor(codepoint);
     Key key{font, codepoint, dilation};

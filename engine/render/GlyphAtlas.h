@@ -31,6 +31,9 @@ public:
     // Null only when the glyph cannot be rasterised at all.
     const Glyph* Get(Font* font, char32_t codepoint, int dilation);
     void Clear();
+    // Moves on whenever the atlas lets go of its glyphs (Glyph pointers from Get stay valid until
+    // then); a new device lets go of them too.
+    uint64_t Generation();
     int PageCount() const { return static_cast<int>(_Pages.size()); }
 
 private:
@@ -58,6 +61,7 @@ private:
     std::unordered_map<Key, Glyph, KeyHash> _Glyphs;
     std::vector<Page> _Pages;
     uint64_t _DeviceSerial = 0;
+    uint64_t _Generation = 0;
 };
 
 }  // namespace mm

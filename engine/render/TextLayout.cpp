@@ -1,6 +1,7 @@
 #include "engine/render/TextLayout.h"
 
 #include "engine/render/Font.h"
+#include "engine/render/GlyphAtlas.h"
 
 namespace mm {
 
@@ -148,6 +149,32 @@ TextLayout TextLayout::Build(std::string_view utf8, const TextStyle& style, floa
     for (const TextLine& line : layout.lines) layout.size.x = std::max(layout.size.x, line.width);
     layout.size.y = layout.lines.size() * layout.lineHeight;
     return layout;
+}
+
+const std::vector<PlacedGlyph>& TextLayout::Placed(int dilation) const {
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
+    uint64_t generation = atlas.Generation();
+    auto run = std::find_if(_Placed.begin(), _Placed.end(),
+                            [&](const PlacedRun& r) { return r.dilation == dilation; });
+    if (run != _Placed.end() && run->atlasGeneration == generation) return run->glyphs;
+    if (run == _Placed.end()) run = _Placed.insert(_Placed.end(), PlacedRun{dilation, 0, {}});
+    run->glyphs.clear();
+    for (uint32_t l = 0; l < lines.size(); ++l) {
+        const std::u32string& text = lines[l].text;
+        float pen = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            char32_t c = text[i];
+            Font* owner = font->FontFor(c);
+            if (i > 0 && font->FontFor(text[i - 1]) == owner) pen += owner->Kerning(text[i - 1], c);
+            const Glyph* glyph = atlas.Get(font, c, dilation);
+            if (glyph && glyph->page)
+                run->glyphs.push_back({glyph->page, glyph->uv, glyph->offset, glyph->size, pen, l});
+            pen += font->Advance(c);
+        }
+    }
+    // Looking glyphs up can have filled the atlas up anew (a new device): the run is of that one.
+    run->atlasGeneration = atlas.Generation();
+    return run->glyphs;
 }
 
 }  // namespace mm

@@ -122,3 +122,25 @@ TEST_F(BatchTest, TransformAppliesToPositionsButNotToShapeFrames) {
     EXPECT_GT(v[2].position.y, 50 + 10 - 0.01f);
     EXPECT_EQ(v[0].shape, glm::vec4(10, 5, 3, 1));  // the shader works in the shape's own units
 }
+
+// A text keeps its glyphs with its layout; once the atlas lets go of them (a new device), the
+// layout must look them up again instead of pointing at pages that are gone.
+TEST_F(BatchTest, AKeptLayoutDrawsFromTheNewAtlasAfterADeviceChange) {
+    TextLayout layout = TextLayout::Build("Coins 12", {});
+    auto draw = [&] {
+        RecordingDevice recorder;
+        Batch2D text;
+        text.Begin(glm::ortho(0.f, 360.f, 0.f, 640.f), {0, 0, 360, 640});
+        text.DrawText(layout, {0, 100}, 200, {});
+        text.End(recorder);
+        return recorder.draws.at(0);
+    };
+    RecordingDevice::Draw before = draw();
+    EXPECT_EQ(draw().glyphs, before.glyphs) << "drawn again from the same page";
+    RenderSystem::Initialise(nullptr);  // a new null device: the atlas starts over
+    RecordingDevice::Draw after = draw();
+    EXPECT_NE(after.glyphs, before.glyphs);
+    ASSERT_EQ(after.vertices.size(), before.vertices.size());
+    for (size_t i = 0; i < after.vertices.size(); ++i)
+        EXPECT_EQ(after.vertices[i].position, before.vertices[i].position) << "vertex " << i;
+}
