@@ -72,6 +72,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         }
         if (context) break;
         if (window) SDL_DestroyWindow(window);
+        // The window that was tried goes without a trace: its hide and focus-loss events would
+        // read as the app going to the background.
+        SDL_FlushEvent(SDL_WINDOWEVENT);
         window = nullptr;
         if (samples == 0) break;
     }

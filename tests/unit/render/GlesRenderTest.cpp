@@ -9,6 +9,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextLayout.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 using namespace mm;
@@ -37,6 +39,19 @@ Color Gray(float v) {
 const Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kWhite{1, 1, 1}, kBlack{0, 0, 0};
 
 }  // namespace
+
+// On a software rasteriser the first, multisampled window is dropped for one without samples;
+// its hide and focus-loss events must not reach the game, where they read as going to the
+// background.
+TEST_F(GlesRenderTest, ADroppedFirstWindowLeavesNoHideOrFocusLoss) {
+    MM_REQUIRE_GLES();
+    SDL_PumpEvents();
+    SDL_Event events[64];
+    int count = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i)
+        for (int leaving : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST})
+            EXPECT_NE(events[i].window.event, leaving) << "event " << i;
+}
 
 TEST_F(GlesRenderTest, ShapesCoverTheirOutlineOnly) {
     MM_REQUIRE_GLES();
