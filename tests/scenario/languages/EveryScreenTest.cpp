@@ -244,6 +244,10 @@ const std::vector<Screen>& MergeScreens() {
              MessageManagerExtension::ShowMessage(nullptr,
                                                   ApplicationLanguage::Text_description_no_more_park);
          }},
+        {"alert: progress not saved",
+         [] {
+             MessageManagerExtension::ShowMessage(nullptr, ApplicationLanguage::Text_description_cannot_save);
+         }},
         {"rating prompt",
          [] {
              if (RateGameScript::Instance()) RateGameScript::Instance()->EnableHub();

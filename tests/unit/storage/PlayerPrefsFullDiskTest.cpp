@@ -1,35 +1,12 @@
 // A disk that cannot take a byte more: the store is played on read-only, changes wait in memory,
-// and are stored once the disk has room again. The full disk is a file-size limit of 0 bytes, so
-// no file can grow and no log or shared-memory file can be made.
+// and are stored once the disk has room again.
 
 #include "StorageFixture.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
+#include "tests/harness/FullDisk.h"
 
 using namespace mm;
 
 namespace {
-
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_Saved);
-        _SavedHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing us
-        rlimit full = _Saved;
-        full.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_Saved);
-        std::signal(SIGXFSZ, _SavedHandler);
-    }
-
-private:
-    rlimit _Saved{};
-    void (*_SavedHandler)(int) = nullptr;
-};
 
 class PlayerPrefsFullDiskTest : public StorageFixture {
 protected:
