@@ -5,9 +5,16 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace mm {
+
+namespace {
+// Whole-number flags take any int; the range only keeps CLI11's refusal short and readable.
+constexpr int kMaxArgument = std::numeric_limits<int>::max();
+}  // namespace
 
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& message, int& exitCode) {
     AppOptions options;
@@ -17,7 +24,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& m
     cli.add_flag("--headless", options.isHeadless, "Run without a window (offscreen rendering)");
     cli.add_option("--video", video, "Video driver: 'none' runs without any rendering")
         ->check(CLI::IsMember({"none", "offscreen", "window"}));
-    cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::Range(1, kMaxArgument));
     auto* seedOption = cli.add_option("--seed", seed, "Seed for the random generator");
     cli.add_option("--data-dir", options.dataDir, "Folder for the player's saved data")
         ->check([](const std::string& folder) { return folder.empty() ? "the folder name is empty" : ""; });
@@ -36,9 +43,9 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& m
         ->check(CLI::Range(-static_cast<int64_t>(ScriptLimits::kMaxClockSeconds),
                            static_cast<int64_t>(ScriptLimits::kMaxClockSeconds)));
     cli.add_option("--safe-area-top", options.safeAreaTop, "Simulated notch height in pixels")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, kMaxArgument));
     cli.add_option("--safe-area-bottom", options.safeAreaBottom, "Simulated bottom inset in pixels")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, kMaxArgument));
     cli.add_option("--start-scene", options.startScene,
                    "Scene the build opens first (the game still starts in Scene-Init)");
     cli.add_flag("--demo", options.isDemo, "Show the engine's demo scene instead of the game");
@@ -61,6 +68,13 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& m
     if (video == "none") options.isVideoNone = options.isHeadless = true;
     if (video == "offscreen") options.isHeadless = true;
     if (options.isHeadless && options.fixedDt == 0) options.fixedDt = 1.0f / 60;
+    return options;
+}
+
+std::optional<AppOptions> ParseCommandLineOrPrint(int argc, char** argv, int& exitCode) {
+    std::string message;
+    std::optional<AppOptions> options = ParseCommandLine(argc, argv, message, exitCode);
+    if (!options) std::fputs(message.c_str(), exitCode == 0 ? stdout : stderr);
     return options;
 }
 

@@ -34,4 +34,7 @@ struct AppOptions {
 // (and `exitCode`: 0 for --help, non-zero for a bad argument).
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& message, int& exitCode);
 
+// The same for a program's main: the message goes to stdout for --help, to stderr for an error.
+std::optional<AppOptions> ParseCommandLineOrPrint(int argc, char** argv, int& exitCode);
+
 }  // namespace mm

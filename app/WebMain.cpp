@@ -11,8 +11,6 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
-
 namespace {
 
 struct WebGame {
@@ -80,13 +78,9 @@ void RunFrame() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string message;
     int exitCode = 0;
-    std::optional<mm::AppOptions> options = mm::ParseCommandLine(argc, argv, message, exitCode);
-    if (!options) {
-        std::fputs(message.c_str(), exitCode == 0 ? stdout : stderr);
-        return exitCode;
-    }
+    std::optional<mm::AppOptions> options = mm::ParseCommandLineOrPrint(argc, argv, exitCode);
+    if (!options) return exitCode;
     gGame = new WebGame{*options};
     mm::AppOptions& web = gGame->options;
     if (web.dataDir.empty()) web.dataDir = mm::WebStorage::kFolder;

@@ -4,16 +4,10 @@
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
 
-#include <cstdio>
-
 int main(int argc, char** argv) {
-    std::string message;
     int exitCode = 0;
-    std::optional<mm::AppOptions> options = mm::ParseCommandLine(argc, argv, message, exitCode);
-    if (!options) {
-        std::fputs(message.c_str(), exitCode == 0 ? stdout : stderr);
-        return exitCode;
-    }
+    std::optional<mm::AppOptions> options = mm::ParseCommandLineOrPrint(argc, argv, exitCode);
+    if (!options) return exitCode;
     mm::GameApp app;
     std::string error;
     if (!app.Boot(*options, error)) {
