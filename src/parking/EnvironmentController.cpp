@@ -259,9 +259,9 @@ void EnvironmentController::CollectCoin() {
     }
     if (collectedAmount != winAmountOfCoins) return;
     if (additionalCoinsAnimation) {
+        // The tripled reward and its level were stored when the advert granted them.
         UITouchHandler::Enabled = true;
-        GameController::CollectCoins(winAmountOfCoins);
-        GameController::NextLevel(true);
+        GameController::PlayActualLevel(true);
         return;
     }
     if (panel) panel->ShowButtons();
@@ -283,6 +283,9 @@ void EnvironmentController::GetX3Click() {
 }
 
 void EnvironmentController::OnTripledReward() {
+    // Stored at once, so that a kill while the coins fall neither loses nor repeats it.
+    GameController::CollectCoins(3 * winAmountOfCoins);
+    GameController::AdvanceLevel();
     CoinsRain::RainCoins(2 * winAmountOfCoins);
     winAmountOfCoins *= 3;
     UITouchHandler::Enabled = false;

@@ -163,11 +163,19 @@ void GameController::StartGame() {
 }
 
 void GameController::CalculateNextLevel(bool withTransition) {
+    AdvanceLevel();
+    PlayActualLevel(withTransition);
+}
+
+void GameController::AdvanceLevel() {
     const Orvane::LevelDatabase* database = LevelDatabase();
     if (!database) return;
     const int current = CurrentLevelId() + 1;
     SetCurrentLevelId(current);
     SetActualLevelId(NextActualLevel(current, ActualLevelId(), database->LevelsCount()));
+}
+
+void GameController::PlayActualLevel(bool withTransition) {
     UITouchHandler::CanReplay = false;
     if (withTransition)
         StartLevelWithTransition(ActualLevelId());

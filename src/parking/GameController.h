@@ -50,8 +50,11 @@ public:
 
     static void StartLevel(int levelId, bool withLogo);
     static void StartGame();
-    static void NextLevel(bool withTransition) { CalculateNextLevel(withTransition); }
     static void CalculateNextLevel(bool withTransition);
+    // Stores the next level as the player's; the field still shows the won one.
+    static void AdvanceLevel();
+    // Opens the stored level: what follows AdvanceLevel once the win has been shown.
+    static void PlayActualLevel(bool withTransition);
     static void StartLevelWithTransition(int levelId);
     static void FinishLevel();
     static void SkipLevel();

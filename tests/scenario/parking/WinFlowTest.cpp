@@ -1,10 +1,11 @@
 // The moment the last car leaves, played through the finger: the HUD's buttons around it, and
 // input after a skip. Once the last car has left no button may change the level, and the coin
-// count always runs to its end.
+// count always runs to its end. The tripled reward belongs to the player from the advert's end.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "src/data/PlayerData.h"
 #include "src/parking/EnvironmentController.h"
 #include "src/parking/GameController.h"
 #include "src/parking/LevelController.h"
@@ -123,6 +124,39 @@ TEST_F(WinFlowTest, ASkipAdvertisementEndingInTheFirstSecondLetsTheCoinCountRunT
     ASSERT_TRUE(WaitForInput(*game, 8));
     const EnvironmentController* environment = LevelController::Environment();
     EXPECT_EQ(environment->collectedAmount, environment->winAmountOfCoins);
+}
+
+TEST_F(WinFlowTest, TheTripledRewardAndTheNextLevelAreStoredWhenTheAdvertGrantsThem) {
+    struct Case {
+        const char* name;
+        bool isRestartedWhileTheCoinsFall;
+    };
+    for (const Case& c : {Case{"a restart as the tripled coins begin to fall", true},
+                          Case{"the tripled coins counted to the end", false}}) {
+        SCOPED_TRACE(c.name);
+        auto game = Boot();
+        ASSERT_TRUE(StartLevel(*game));
+        PlayToTheLastSwipe(*game);
+        ASSERT_TRUE(game->StepUntil([] { return GameController::WinStage; }, 5));
+        ASSERT_TRUE(WaitForInput(*game, 8));  // the buttons are up
+        const int amount = LevelController::Environment()->winAmountOfCoins;
+        const int coins = GameController::CoinsCount();
+        const int diamonds = PlayerData::Diamonds;
+        game->Tap(ScreenPixelOf(World::Find("Get X3 Collider")->GetTransform()->Position()));
+        ASSERT_EQ(ads->rewardsShown, 1);
+        ASSERT_TRUE(LevelController::Environment()->additionalCoinsAnimation);
+        if (c.isRestartedWhileTheCoinsFall) {
+            ASSERT_TRUE(game->Restart()) << game->Error();
+        } else {
+            ASSERT_TRUE(WaitForInput(*game, 8));
+            game->StepSeconds(1);  // the next level is in
+            EXPECT_FALSE(GameController::WinStage);
+        }
+        EXPECT_EQ(GameController::CoinsCount(), coins + 3 * amount);
+        EXPECT_EQ(PlayerData::Diamonds, diamonds) << "the tripled reward pays parking coins only";
+        EXPECT_EQ(GameController::CurrentLevelId(), kThreeCarLevel + 1);
+        EXPECT_EQ(GameController::ActualLevelId(), kThreeCarLevel + 1);
+    }
 }
 
 }  // namespace
