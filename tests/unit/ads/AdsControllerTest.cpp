@@ -123,6 +123,7 @@ protected:
         AdServices::SetCardPresenter(nullptr);
         AdServices::Install(nullptr, nullptr);
         Clock::SetOffset(std::chrono::seconds(0));
+        Clock::Resume();
         PlayerPrefs::Close();
     }
     // A clean world between rows of a table.
@@ -370,6 +371,8 @@ TEST_F(AdsControllerTest, TheEngagementGateNeedsAdsAndHalfAnHour) {
         SCOPED_TRACE(testing::Message()
                      << c.shown << " ads, param " << c.param << ", " << c.secondsSinceInstall);
         Fresh();
+        // Stopped: a second turning over between the stamp and the check would add one.
+        Clock::Stop(std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()));
         PlayerPrefs::SetInt(AdsController::TotalAdsCountKey, c.shown);
         PlayerPrefs::SetString(AdsController::InstallTimeKey,
                                Helper::UtcNowToString(AdsController::LocalNow()));
