@@ -44,6 +44,7 @@ protected:
         PlayerPrefs::Close();
         Time::Reset();
         Clock::SetOffset({});
+        Clock::Resume();
     }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 4); ++i) Runtime::Step(0.25f);
@@ -78,6 +79,8 @@ TEST_F(ApplicationManagerTest, AtMostOnePopupIsOpen) {
 }
 
 TEST_F(ApplicationManagerTest, PauseStampsTheMomentThePlayerLeft) {
+    // Stopped: the stamp and the text it is compared with must fall in the same second.
+    Clock::Stop(std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now()));
     Clock::SetOffset(std::chrono::hours(30));
     Application::SetPaused(true);
     EXPECT_EQ(PlayerData::_LastTimeOnline, Helper::GetUtcTimeString());
