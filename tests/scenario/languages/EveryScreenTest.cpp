@@ -15,6 +15,7 @@
 #include "src/ads/AdManagerExtension.h"
 #include "src/ads/RateGameScript.h"
 #include "src/ads/UIAdCard.h"
+#include "src/board/EarningManager.h"
 #include "src/board/GameManager.h"
 #include "src/data/GameData.h"
 #include "src/data/PlayerData.h"
@@ -167,6 +168,10 @@ void GiveWidestAmounts() {
     const int unit = WidestUnit();
     PlayerData::Coins = 888.888, PlayerData::CoinUnit = unit;
     PlayerData::Coca = 888.8, PlayerData::CocaUnit = unit;
+    // A track earning the widest amount per second, put on it once.
+    static const ItemNodeData widestEarner{.ProfitPerSec = 888.888f, .ProfitPerSecUnit = unit};
+    if (EarningManager* earning = EarningManager::Instance(); earning && earning->CountInMining() == 0)
+        earning->RegisterData(&widestEarner);
     PlayerData::Diamonds = 888888;
     PlayerData::Level = 49;
     PlayerData::Exp = 8099999;
