@@ -16,9 +16,9 @@ void FXCoin::Enable(const glm::vec3& position, const std::string& value) {
     transform->SetPosition(position);
     Tweens::Complete(transform);
     PoolEnums::PoolId id = _PoolId;
-    Tweens::Move(transform, position + glm::vec3(0, 1, 0), kRiseSeconds).OnComplete([id, transform] {
-        PoolExtension::SetPool(id, transform);
-    });
+    Tweens::Move(transform, position + glm::vec3(0, 1, 0), kRiseSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([id, transform] { PoolExtension::SetPool(id, transform); });
 }
 
 }  // namespace mm

@@ -18,7 +18,11 @@ public:
     PoolEnums::PoolId _PoolId = PoolEnums::PoolId::FxRaiseGold;
 
     void Awake() override;
-    // Shows `value` at `position`, floats it up one unit and hands itself back.
+    // Board units between the middles of two payout texts that rise one above the other without
+    // touching (the label's pixels are a hundredth of a unit, the outline and shadow included).
+    float LineSpacing() const { return _TextCoins->pixelSize * 0.014f; }
+    // Shows `value` at `position`, floats it up one unit at an even speed (texts stacked while they
+    // rise keep their spacing) and hands itself back.
     void Enable(const glm::vec3& position, const std::string& value);
 
     bool WantsUpdate() const override { return false; }

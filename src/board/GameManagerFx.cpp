@@ -1,4 +1,5 @@
 // The board's small animations.
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "src/board/BoardHooks.h"
 #include "src/board/FXCoin.h"
@@ -7,7 +8,10 @@
 #include "src/pool/PoolExtension.h"
 #include "src/shell/Contains.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace mm {
 
@@ -95,10 +99,28 @@ void GameManager::FxExploseGold() {
     _FxExploseGold->SetActive(true);
 }
 
+namespace {
+
+// The lowest height from `position` up where `coin` keeps clear of the payout texts still rising:
+// laps that finish close together show their amounts one above the other.
+glm::vec3 FreePayoutPlace(glm::vec3 position, const FXCoin& coin) {
+    std::vector<float> rising;
+    for (FXCoin* other : World::FindObjectsOfType<FXCoin>())
+        if (other != &coin && other->GetGameObject()->ActiveInHierarchy())
+            rising.push_back(other->GetTransform()->Position().y);
+    std::sort(rising.begin(), rising.end());
+    const float spacing = coin.LineSpacing();
+    for (float y : rising)
+        if (std::abs(y - position.y) < spacing) position.y = y + spacing;
+    return position;
+}
+
+}  // namespace
+
 void GameManager::FxDisplayGold(const glm::vec3& position, const std::string& value) {
     Transform* pooled = PoolExtension::GetPool(PoolEnums::PoolId::FxRaiseGold, true);
     if (FXCoin* coin = pooled ? pooled->GetGameObject()->GetComponent<FXCoin>() : nullptr)
-        coin->Enable(position, value);
+        coin->Enable(FreePayoutPlace(position, *coin), value);
 }
 
 void GameManager::FxFlyLapCoin(const glm::vec3& position) {

@@ -2,11 +2,14 @@
 // markers and the board's overlay, checked on the captured frame.
 
 #include "engine/core/World.h"
+#include "engine/render/TextLayout.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/art/BoardEffects.h"
 #include "src/art/CarIcon.h"
 #include "src/board/BoardLabel.h"
+#include "src/board/FXCoin.h"
 #include "src/board/GameManager.h"
 #include "src/data/PlayerData.h"
 #include "src/features/missions/UIMissionPicture.h"
@@ -94,6 +97,38 @@ TEST_F(BoardArtScenarioTest, TheTrackCounterStaysInPlaceWhileTheLapBurstPlays) {
     // The counter is drawn where it stands, and the burst at the finish line leaves it as it was.
     EXPECT_GT(PixelsLike(calm, counter->color, at, {30, 16}), 30);
     EXPECT_LT(DifferingPixels(calm, at, bursting, at, {30, 16}), 20);
+}
+
+// The board rectangle a lap's payout text is drawn in, as the board's overlay lays it out.
+Rect PayoutTextRect(const FXCoin& coin) {
+    const BoardLabel& label = *coin._TextCoins;
+    glm::vec2 size = TextLayout::Measure(label.text, BoardEffects::PayoutText(label.pixelSize)) * 0.01f;
+    return Rect::FromCenter(glm::vec2(coin.GetTransform()->Position()), size);
+}
+
+TEST_F(BoardArtScenarioTest, PayoutTextsOfLapsFinishingTogetherStayApart) {
+    GameManager* board = GameManager::Instance();
+    // Laps of level-50 cars, each text a little left of the finish line as a lap places it.
+    const std::vector<std::pair<std::string, float>> laps = {
+        {"525.7T", 0.3f}, {"762T", 0.45f}, {"1.1aa", 0.25f}, {"88.4T", 0.5f}};
+    // Seconds between one lap and the next: the same frame, and within a text's rise.
+    for (float gap : {0.0f, 0.1f, 0.3f}) {
+        SCOPED_TRACE(gap);
+        for (const auto& [amount, left] : laps) {
+            board->FxDisplayGold(board->GetPositionEndLine() - glm::vec3(left, 0, 0), amount);
+            for (float t = 0; t < std::max(gap, 1.0f / 60); t += 1.0f / 60) {
+                std::vector<Rect> drawn;
+                for (FXCoin* coin : World::FindObjectsOfType<FXCoin>())
+                    if (coin->GetGameObject()->ActiveSelf()) drawn.push_back(PayoutTextRect(*coin));
+                for (size_t i = 0; i < drawn.size(); ++i)
+                    for (size_t j = i + 1; j < drawn.size(); ++j)
+                        ASSERT_TRUE(Rect::Intersect(drawn[i], drawn[j]).IsEmpty())
+                            << "texts " << i << ", " << j;
+                game->StepFrames(1);
+            }
+        }
+        game->StepSeconds(FXCoin::kRiseSeconds * 4);
+    }
 }
 
 // Level 2 has six usable cells in a 4 x 2 area, (2, 1) and (3, 1) still locked. A cell that once
