@@ -22,6 +22,7 @@
 #include "scenes/features/wheel/WheelPopup.h"
 #include "src/ads/AdManagerExtension.h"
 #include "src/ads/AdPolicy.h"
+#include "src/ads/UIAdCard.h"
 #include "src/board/BoardBuilder.h"
 #include "src/board/BoardHooks.h"
 #include "src/board/BoardPicture.h"
@@ -206,6 +207,7 @@ void BuildDecorations(Transform* parent) {
 }  // namespace
 
 void BuildMergeScene() {
+    UIAdCard::SetPlayedPart(GamePart::Merge);
     BoardHooks::Reset();
     BuildManagers();
     BuildMergeCameraAndLight();

@@ -10,6 +10,7 @@
 #include "scenes/common/UiFactory.h"
 #include "scenes/parking/ParkingEnvironment.h"
 #include "scenes/parking/ParkingSettings.h"
+#include "src/ads/UIAdCard.h"
 #include "src/parking/CameraController.h"
 #include "src/parking/CoinsRain.h"
 #include "src/parking/GameAudioController.h"
@@ -150,6 +151,7 @@ void BuildBlackFade() {
 
 void BuildGameScene() {
     using namespace game_scene;
+    UIAdCard::SetPlayedPart(GamePart::Parking);
     EnvironmentSkinProduct::SetSkinPrefabBuilder(BuildParkingEnvironment);
     std::shared_ptr<const Orvane::LevelDatabase> database = LoadLevels();
 

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "scenes/pathlevels/PathLevelArt.h"
 #include "scenes/pathlevels/PathLevelHud.h"
+#include "src/ads/UIAdCard.h"
 #include "src/art/CarModel.h"
 #include "src/pathlevels/AudioManager.h"
 #include "src/pathlevels/Cars.h"
@@ -165,6 +166,7 @@ void BuildLevelContent(const PathLevelData& level) {
 }  // namespace
 
 void BuildPathLevelScene(int number) {
+    UIAdCard::SetPlayedPart(GamePart::PathLevels);
     BuildLevelCameraAndLight();
     GameObject* audio = GameObject::Create("AudioManager");
     audio->AddComponent<AudioManager>();

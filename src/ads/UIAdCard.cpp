@@ -11,6 +11,7 @@
 #include "src/settings/StringExtensions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace mm {
@@ -34,16 +35,36 @@ void UIAdCard::SetParts(const Parts& parts) {
 
 namespace {
 
-struct BrandLook {
+struct Promotion {
     const char* headlineKey;
     const char* bodyKey;
-    Color edge;
+    bool isInvitationShown;  // the line on where to find the parking puzzle
 };
 
-BrandLook LookOf(HouseAdBrand brand) {
-    if (brand == HouseAdBrand::Partner)
-        return {"Text_title_ad_partner", "Text_description_ad_partner", Color::Hex(0x3C8CE7)};
-    return {"Text_title_ad_parking", "Text_description_ad_parking", Color::Hex(0xF2B51D)};
+Promotion PromotionOf(GamePart part) {
+    switch (part) {
+        case GamePart::Parking:
+            return {"Text_title_ad_parking", "Text_description_ad_parking", true};
+        case GamePart::PathLevels:
+            return {"Text_title_ad_partner", "Text_description_ad_partner", false};
+        case GamePart::Merge:
+            break;
+    }
+    return {"Text_title_ad_merge", "Text_description_ad_merge", false};
+}
+
+// Of the parts other than the one played, in this order, the Garage brand promotes the first and
+// the Partner brand the second: on the merge board the parking puzzle and the path levels.
+GamePart PromotedPart(HouseAdBrand brand) {
+    constexpr std::array kOrder{GamePart::Parking, GamePart::PathLevels, GamePart::Merge};
+    const auto played = std::find(kOrder.begin(), kOrder.end(), UIAdCard::PlayedPart()) - kOrder.begin();
+    auto index = brand == HouseAdBrand::Partner ? 1 : 0;
+    if (index >= played) ++index;
+    return kOrder[static_cast<size_t>(index)];
+}
+
+Color EdgeOf(HouseAdBrand brand) {
+    return brand == HouseAdBrand::Partner ? Color::Hex(0x3C8CE7) : Color::Hex(0xF2B51D);
 }
 
 }  // namespace
@@ -61,11 +82,11 @@ void UIAdCard::ShowCard(const AdCard& card, std::function<void()> onCloseTapped)
     _Card = card;
     _OnCloseTapped = std::move(onCloseTapped);
     _ShownSeconds = 0;
-    const BrandLook look = LookOf(card.brand);
-    if (Image* panel = _Panel.Get()) panel->SetBorder(look.edge, 8);
-    if (Text* headline = _Headline.Get()) headline->SetTextKey(look.headlineKey);
-    if (Text* body = _Body.Get()) body->SetTextKey(look.bodyKey);
-    if (GameObject* invitation = _Invitation.Get()) invitation->SetActive(card.brand == HouseAdBrand::Garage);
+    const Promotion promotion = PromotionOf(PromotedPart(card.brand));
+    if (Image* panel = _Panel.Get()) panel->SetBorder(EdgeOf(card.brand), 8);
+    if (Text* headline = _Headline.Get()) headline->SetTextKey(promotion.headlineKey);
+    if (Text* body = _Body.Get()) body->SetTextKey(promotion.bodyKey);
+    if (GameObject* invitation = _Invitation.Get()) invitation->SetActive(promotion.isInvitationShown);
     if (GameObject* root = _Root.Get()) root->SetActive(true);
 }
 
@@ -84,12 +105,11 @@ void UIAdCard::ShowView(AdFormat format, HouseAdBrand brand, const AdViewPlaceme
     const glm::vec4& back = placement.background;
     if (Image* background = view->GetComponent<Image>())
         background->SetColor(Color(back.r, back.g, back.b, back.a));
-    const BrandLook look = LookOf(brand);
     if (Image* creative = (isBanner ? _BannerCreative : _MRecCreative).Get()) {
-        creative->SetColor(look.edge);
+        creative->SetColor(EdgeOf(brand));
         if (Transform* headline = creative->GetTransform()->Find("Headline"))
             if (Text* text = headline->GetGameObject()->GetComponent<Text>())
-                text->SetTextKey(look.headlineKey);
+                text->SetTextKey(PromotionOf(PromotedPart(brand)).headlineKey);
     }
     view->GetGameObject()->SetActive(true);
     if (isBanner) ReserveBannerStrip(view->SizeDelta().y * scale, isTop);

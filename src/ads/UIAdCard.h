@@ -1,9 +1,11 @@
 #pragma once
 // UIAdCard: draws the house networks' advertisements. The full-screen card shows a car driving
-// to and fro past the parking bays, the brand's headline, a countdown with its bar, and a close
-// control that appears once the card may close; the Partner brand (the second network's
-// stand-in) wears its own colours and headline. The banner and the medium rectangle sit where
-// their view was placed, over the game. It is the AdServices card presenter while it exists.
+// to and fro past the parking bays, the headline of what it promotes, a countdown with its bar,
+// and a close control that appears once the card may close; the Partner brand (the second
+// network's stand-in) wears its own colours. The banner and the medium rectangle sit where their
+// view was placed, over the game. It is the AdServices card presenter while it exists.
+// A card promotes another part of the game than the one being played: each scene names its part
+// as it is built, and of the two other parts the Garage brand shows the first, Partner the second.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -21,8 +23,15 @@ class Image;
 class RectTransform;
 class Text;
 
+// The parts of the game a house advertisement may promote.
+enum class GamePart { Merge, Parking, PathLevels };
+
 class UIAdCard : public Component, public AdCardPresenter {
 public:
+    // The part the player is in; the scenes set it as they are built (the merge board at start).
+    static void SetPlayedPart(GamePart part) { _PlayedPart = part; }
+    static GamePart PlayedPart() { return _PlayedPart; }
+
     struct Parts {
         GameObject* root = nullptr;  // shown while a card is on screen
         Text* countdown = nullptr;
@@ -68,6 +77,8 @@ private:
     // move clear of it; hiding it gives the strip back.
     void ReserveBannerStrip(float pixels, bool isTop);
     void ReleaseBannerStrip();
+
+    static inline GamePart _PlayedPart = GamePart::Merge;
 
     Ref<GameObject> _Root;
     Ref<Text> _Countdown;

@@ -1,10 +1,16 @@
 // The moment the last car leaves, played through the finger: the HUD's buttons around it, and
 // input after a skip. Once the last car has left no button may change the level, and the coin
-// count always runs to its end. The tripled reward belongs to the player from the advert's end.
+// count always runs to its end. The tripled reward belongs to the player from the advert's end,
+// and the house card shown after a win promotes another part of the game.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/services/AdServices.h"
+#include "engine/services/HouseAdNetwork.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/features/ads/AdsScene.h"
+#include "src/ads/AdsManager.h"
 #include "src/data/PlayerData.h"
 #include "src/parking/EnvironmentController.h"
 #include "src/parking/GameController.h"
@@ -39,10 +45,16 @@ protected:
     // Boots a game on the three-car level, with an advertisement that ends at once standing in
     // for the ad network.
     std::unique_ptr<GameHarness> Boot() {
+        auto game = BootOnTheLevel();
+        ads = UseFakeAds(*game);  // lives with the scene
+        return game;
+    }
+
+    // Boots a game on the three-car level with the ad networks of the build's tests (none).
+    static std::unique_ptr<GameHarness> BootOnTheLevel() {
         auto game = std::make_unique<GameHarness>(HarnessOptions{.assetsDir = assets});
         EXPECT_TRUE(BootReturningPlayer(*game)) << game->Error();
         EXPECT_TRUE(OpenParkingAt(*game, kThreeCarLevel));
-        ads = UseFakeAds(*game);  // lives with the scene
         return game;
     }
 
@@ -156,6 +168,37 @@ TEST_F(WinFlowTest, TheTripledRewardAndTheNextLevelAreStoredWhenTheAdvertGrantsT
         EXPECT_EQ(PlayerData::Diamonds, diamonds) << "the tripled reward pays parking coins only";
         EXPECT_EQ(GameController::CurrentLevelId(), kThreeCarLevel + 1);
         EXPECT_EQ(GameController::ActualLevelId(), kThreeCarLevel + 1);
+    }
+}
+
+TEST_F(WinFlowTest, TheHouseCardAfterAWinPromotesAnotherPartOfTheGame) {
+    // Either house network may fill the interstitial; each is tried alone.
+    for (HouseAdBrand brand : {HouseAdBrand::Garage, HouseAdBrand::Partner}) {
+        SCOPED_TRACE(static_cast<int>(brand));
+        auto game = BootOnTheLevel();
+        GameObject::Destroy(AdsManager::Instance()->GetGameObject());
+        game->StepFrames(1);
+        auto house = std::make_unique<HouseAdNetwork>(HouseAdNetwork::Config{.brand = brand});
+        if (brand == HouseAdBrand::Garage)
+            AdServices::Install(std::move(house), nullptr);
+        else
+            AdServices::Install(nullptr, std::move(house));
+        BuildAdsController();
+        ASSERT_TRUE(StartLevel(*game));
+        PlayToTheLastSwipe(*game);
+        Transform* card = World::Find("Ad Card")->GetTransform();
+        GameObject* root = card->Find("Root")->GetGameObject();
+        ASSERT_TRUE(game->StepUntil([&] { return root->ActiveInHierarchy(); }, 8))
+            << "no interstitial after the win";
+        for (const char* part : {"Headline", "Body"}) {
+            SCOPED_TRACE(part);
+            const Text* text =
+                card->Find(std::string("Root/Panel/") + part)->GetGameObject()->GetComponent<Text>();
+            EXPECT_EQ(text->TextKey().find("_ad_parking"), std::string::npos) << text->TextKey();
+            EXPECT_NE(text->GetText(), text->TextKey()) << "not in the language file";
+        }
+        EXPECT_FALSE(card->Find("Root/Panel/Invitation")->GetGameObject()->ActiveSelf())
+            << "the card invites into the parking puzzle being played";
     }
 }
 
