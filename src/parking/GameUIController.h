@@ -18,8 +18,10 @@ class Text;
 
 class GameUIController : public Component {
 public:
-    static constexpr glm::vec2 kReplayShown{0, 470}, kReplayHidden{200, 470};
-    static constexpr glm::vec2 kSkipShown{0, 470}, kSkipHidden{-200, 470};
+    // Just above the skins and hint row, below the lot's near corners (the play camera frames
+    // every lot by its diagonal, so those stay put whatever the lot's size).
+    static constexpr glm::vec2 kReplayShown{0, 235}, kReplayHidden{200, 235};
+    static constexpr glm::vec2 kSkipShown{0, 235}, kSkipHidden{-200, 235};
     static constexpr glm::vec2 kHintShown{-20, 110};  // beside the skins button, clear of the lot
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr int kHintPrice = 2;
