@@ -65,6 +65,10 @@ void GameUIController::SetSkipButtonVisibility(bool shown) {
     Slide(skipButton, shown ? kSkipShown : kSkipHidden);
 }
 
+void GameUIController::SetHintButtonVisibility(bool shown) {
+    if (Button* hint = hintButton.Get()) hint->GetGameObject()->SetActive(shown);
+}
+
 void GameUIController::ReplayButton() {
     // Once the last car has left, no button changes the level (the buttons are sliding out).
     if (!UITouchHandler::CanReplay || GameController::WinStage) return;
@@ -87,8 +91,8 @@ void GameUIController::BackButton() {
 
 void GameUIController::HintButton() {
     GameAudioController::PlayButtonAudio();
-    // Nothing to point at under a panel, in a tutorial or while a car is on its way.
-    if (GameController::StartStage || GameController::WinStage || TutorialController::Active) return;
+    // Nothing to point at under a panel or while a car is on its way.
+    if (GameController::StartStage || GameController::WinStage) return;
     if (ParkingHint::Find().kind == ParkingHint::Kind::Busy) return;
     if (GameController::CoinsCount() >= kHintPrice) {
         GameController::SpendCoins(kHintPrice);

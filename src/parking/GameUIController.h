@@ -43,6 +43,7 @@ public:
     void SetLevel(int level);
     void SetReplayButtonVisibility(bool shown);
     void SetSkipButtonVisibility(bool shown);
+    void SetHintButtonVisibility(bool shown);
     bool IsReplayShown() const { return _IsReplayShown; }
 
     void ReplayButton();

@@ -48,6 +48,8 @@ void TutorialController::Init(const Orvane::Level& level) {
     TutorialController* self = instance.Get();
     tutorial = self ? self->database.GetTutorial(level) : nullptr;
     Active = tutorial != nullptr && tutorial->StepsCount() > 0;
+    // A walkthrough shows every swipe itself: no hint button beside it.
+    UIController::SetHintButtonVisibility(!Active);
     steps.clear();
     CurrentStepId = -1;
     if (self) {

@@ -20,6 +20,10 @@ void UIController::SetSkipButtonVisibility(bool shown) {
     if (GameUIController* ui = gameUI.Get()) ui->SetSkipButtonVisibility(shown);
 }
 
+void UIController::SetHintButtonVisibility(bool shown) {
+    if (GameUIController* ui = gameUI.Get()) ui->SetHintButtonVisibility(shown);
+}
+
 void UIController::FadeInScene() {
     Image* panel = blackFadePanel.Get();
     Canvas* canvas = blackFadeCanvas.Get();

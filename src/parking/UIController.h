@@ -21,6 +21,7 @@ public:
     static void SetLevel(int level);
     static void SetReplayButtonVisibility(bool shown);
     static void SetSkipButtonVisibility(bool shown);
+    static void SetHintButtonVisibility(bool shown);
     // The scene start's fade from black.
     static void FadeInScene();
 };

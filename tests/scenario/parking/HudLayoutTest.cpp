@@ -1,5 +1,5 @@
 // The parking HUD laid over the lot in the shipped levels: no button covers a corner of the lot
-// once play begins.
+// once play begins, and the hint button waits until the first level's walkthrough is over.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/parking/GameUIController.h"
 #include "src/parking/LevelController.h"
+#include "src/parking/TutorialController.h"
 #include "src/parking/UIController.h"
 #include "src/parkingdata/Level.h"
 #include "tests/harness/BoardPlay.h"
@@ -17,6 +18,11 @@
 using namespace mm;
 
 namespace {
+
+bool IsHintButtonShown() {
+    GameObject* hint = World::Find("Hint");
+    return hint && hint->ActiveInHierarchy();
+}
 
 struct LotCase {
     int levelId;
@@ -55,5 +61,20 @@ TEST_P(HudOverLotTest, NoButtonCoversACornerOfTheLot) {
 // The smallest shipped lot and the widest ones.
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, HudOverLotTest,
                          ::testing::Values(LotCase{1, {4, 5}}, LotCase{45, {7, 8}}, LotCase{79, {8, 9}}));
+
+TEST(HintButtonTest, HiddenWhileTheFirstLevelWalksThePlayerThroughAndShownAfter) {
+    GameHarness game;
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+    ASSERT_TRUE(OpenParkingAt(game, 0));
+    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(TutorialController::Active);
+    EXPECT_FALSE(IsHintButtonShown());
+    ASSERT_TRUE(PlayRecordedSolution(game, [] { EXPECT_FALSE(IsHintButtonShown()); }));
+    ASSERT_TRUE(WaitForInput(game, 8));
+    game.Tap({360, 1100});  // the win panel's next level
+    ASSERT_TRUE(WaitForInput(game, 3));
+    ASSERT_FALSE(TutorialController::Active);
+    EXPECT_TRUE(IsHintButtonShown());
+}
 
 }  // namespace

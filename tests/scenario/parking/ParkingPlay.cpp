@@ -6,9 +6,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "src/ads/AdsManager.h"
+#include "src/parking/LevelController.h"
 #include "src/parking/LevelObjectsSpawner.h"
 #include "src/parking/MovableController.h"
 #include "src/parking/UITouchHandler.h"
+#include "src/parkingdata/Level.h"
 #include "src/parkingdata/SettingsStore.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/harness/FakeAds.h"
@@ -98,6 +100,36 @@ void SwipeCar(GameHarness& game, int index, glm::vec2 fingerMove) {
     if (!car) return;
     const glm::vec2 from = ScreenPixelOf(car->Position() + glm::vec3(0, 0.3f, 0));
     game.Drag(from, from + fingerMove, 0.15f);
+}
+
+namespace {
+
+bool IsFieldAtRest() {
+    for (MovableController* car : LevelObjectsSpawner::Movables())
+        if (car->IsMoving() || car->isCollisionMovement || car->IsFinishing) return false;
+    return true;
+}
+
+int IndexOfCar(const Orvane::MovableObjectData& data) {
+    for (int i = 0; i < LevelObjectsSpawner::MovablesCount(); ++i)
+        if (LevelObjectsSpawner::GetCar(i)->Data == &data) return i;
+    return -1;
+}
+
+}  // namespace
+
+bool PlayRecordedSolution(GameHarness& game, const std::function<void()>& beforeSwipe) {
+    const Orvane::Level* level = LevelController::CurrentLevel();
+    if (!level) return false;
+    for (const Orvane::LevelSwipe& swipe : level->solution) {
+        const int index = IndexOfCar(level->movableObjects[static_cast<size_t>(swipe.carId)]);
+        if (index < 0) return false;
+        if (beforeSwipe) beforeSwipe();
+        SwipeCar(game, index, FingerMove(swipe.direction));
+        if (!game.StepUntil([] { return IsFieldAtRest() && UITouchHandler::Enabled; }, 6)) return false;
+        game.StepSeconds(0.6f);  // a tutorial's pointer moves on to the next car
+    }
+    return true;
 }
 
 }  // namespace mm

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 
 namespace mm {
@@ -39,5 +40,8 @@ glm::vec2 PixelOfUi(const char* name);
 // A finger move of 160 pixels that swipes a car towards `direction`.
 glm::vec2 FingerMove(Orvane::FieldDirection direction);
 int CarsOnField();
+// Swipes the current level's recorded solution, waiting for the field to rest after each swipe
+// and calling `beforeSwipe` before each; false when a car of it has left already.
+bool PlayRecordedSolution(GameHarness& game, const std::function<void()>& beforeSwipe = {});
 
 }  // namespace mm
