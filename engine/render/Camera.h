@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
+#include "engine/render/ShadowPass.h"
 
 #include <glm/glm.hpp>
 
@@ -44,6 +45,8 @@ public:
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit per GameObject layer
     // Draw into this texture instead of the screen (icons); its size sets the viewport.
     std::shared_ptr<RenderTexture> targetTexture;
+    // Off by default: the scene's light casts shadows in this camera's view only when asked.
+    ShadowSettings shadows;
 
     // Viewport in target pixels (screen pixels, or the texture's size).
     Rect PixelRect() const;

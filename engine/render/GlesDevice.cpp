@@ -1,5 +1,6 @@
 // The GLES 3.0 driver: one streaming buffer and one shader for the 2D batch (the shape kind is
-// in each vertex), and a lit vertex-colour shader for meshes.
+// in each vertex), a lit vertex-colour shader for meshes (also reading a shadow map), and a
+// depth-only one for shadow casters.
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
@@ -8,6 +9,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 namespace mm {
@@ -109,7 +111,9 @@ void main() {
 }
 )";
 
-const char* kMeshVertex = R"(#version 300 es
+// The mesh shaders build twice: as they are, and with SHADOWED defined for meshes that read
+// a shadow map.
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec4 a_Color;
@@ -118,14 +122,24 @@ uniform mat4 u_ViewProjection;
 uniform mat3 u_NormalMatrix;
 out vec3 v_Normal;
 out vec4 v_Color;
+#ifdef SHADOWED
+uniform mat4 u_LightViewProjection;
+uniform float u_NormalOffset;
+out vec3 v_ShadowPosition;
+#endif
 void main() {
+    vec4 world = u_Model * vec4(a_Position, 1.0);
     v_Normal = u_NormalMatrix * a_Normal;
     v_Color = a_Color;
-    gl_Position = u_ViewProjection * u_Model * vec4(a_Position, 1.0);
+#ifdef SHADOWED
+    vec3 lookup = world.xyz + normalize(v_Normal) * u_NormalOffset;
+    v_ShadowPosition = (u_LightViewProjection * vec4(lookup, 1.0)).xyz * 0.5 + 0.5;
+#endif
+    gl_Position = u_ViewProjection * world;
 }
 )";
 
-const char* kMeshFragment = R"(#version 300 es
+const char* kMeshFragment = R"(
 precision highp float;
 uniform vec4 u_Color;
 uniform vec4 u_Tint;
@@ -137,18 +151,58 @@ uniform vec3 u_Ambient;
 in vec3 v_Normal;
 in vec4 v_Color;
 out vec4 o_Color;
+#ifdef SHADOWED
+uniform highp sampler2DShadow u_ShadowMap;
+uniform float u_ShadowTexel;
+uniform float u_ShadowStrength;
+in vec3 v_ShadowPosition;
+
+// The share of the direct light that reaches here: nine filtered lookups around the point
+// soften the shadow's edge over a few texels.
+float Sunlight() {
+    vec3 p = v_ShadowPosition;
+    if (any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+    float depth = min(p.z, 1.0);
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            lit += texture(u_ShadowMap, vec3(p.xy + vec2(x, y) * u_ShadowTexel, depth));
+    return 1.0 - u_ShadowStrength * (1.0 - lit / 9.0);
+}
+#endif
 void main() {
     vec4 base = v_Color * u_Color;
     vec3 rgb = base.rgb;
-    if (u_IsLit) {
-        float lambert = max(dot(normalize(v_Normal), -u_LightDirection), 0.0);
-        rgb *= u_Ambient + u_LightColor * lambert;
-    }
+    float lambert = max(dot(normalize(v_Normal), -u_LightDirection), 0.0);
+#ifdef SHADOWED
+    vec3 direct = u_LightColor * lambert;
+    vec3 shaded = u_Ambient + direct * Sunlight();
+    // Unlit paint on a lit surface darkens with the surface under it.
+    rgb *= u_IsLit ? shaded : shaded / max(u_Ambient + direct, vec3(1e-3));
+#else
+    if (u_IsLit) rgb *= u_Ambient + u_LightColor * lambert;
+#endif
     rgb *= u_Tint.rgb;
     float gray = dot(rgb, vec3(0.299, 0.587, 0.114));
     o_Color = vec4(mix(rgb, vec3(gray), u_Grayscale), base.a * u_Tint.a);
 }
 )";
+
+// Shadow casters: depth only.
+const char* kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_Position;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProjection;
+void main() {
+    gl_Position = u_ViewProjection * u_Model * vec4(a_Position, 1.0);
+}
+)";
+
+const char* kDepthFragment = R"(#version 300 es
+void main() {}
+)";
+
+constexpr GLint kShadowUnit = 2;
 
 GLuint CompileShader(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
@@ -192,21 +246,48 @@ struct GlMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
 };
 
+// One build of the mesh shaders and where its uniforms are (-1: not in this build).
+struct MeshProgram {
+    GLuint program = 0;
+    GLint model, viewProjection, normalMatrix, color, tint, grayscale, isLit, lightDirection, lightColor,
+        ambient, lightViewProjection, normalOffset, shadowTexel, shadowStrength;
+
+    bool Build(const std::string& defines) {
+        std::string header = "#version 300 es\n" + defines;
+        program = LinkProgram((header + kMeshVertex).c_str(), (header + kMeshFragment).c_str());
+        if (!program) return false;
+        auto uniform = [this](const char* name) { return glGetUniformLocation(program, name); };
+        model = uniform("u_Model"), viewProjection = uniform("u_ViewProjection");
+        normalMatrix = uniform("u_NormalMatrix"), color = uniform("u_Color"), tint = uniform("u_Tint");
+        grayscale = uniform("u_Grayscale"), isLit = uniform("u_IsLit");
+        lightDirection = uniform("u_LightDirection"), lightColor = uniform("u_LightColor");
+        ambient = uniform("u_Ambient"), lightViewProjection = uniform("u_LightViewProjection");
+        normalOffset = uniform("u_NormalOffset"), shadowTexel = uniform("u_ShadowTexel");
+        shadowStrength = uniform("u_ShadowStrength");
+        glUseProgram(program);
+        glUniform1i(uniform("u_ShadowMap"), kShadowUnit);
+        return true;
+    }
+};
+
+struct GlShadowMap {
+    GLuint framebuffer = 0, depth = 0;
+};
+
 class GlesDevice final : public RenderDevice {
 public:
     bool Build() {
         _BatchProgram = LinkProgram(kBatchVertex, kBatchFragment);
-        _MeshProgram = LinkProgram(kMeshVertex, kMeshFragment);
-        if (!_BatchProgram || !_MeshProgram) return false;
+        _DepthProgram = LinkProgram(kDepthVertex, kDepthFragment);
+        if (!_BatchProgram || !_DepthProgram || !_Mesh.Build("") ||
+            !_ShadowedMesh.Build("#define SHADOWED\n"))
+            return false;
         glUseProgram(_BatchProgram);
         glUniform1i(glGetUniformLocation(_BatchProgram, "u_Texture"), 0);
         glUniform1i(glGetUniformLocation(_BatchProgram, "u_Glyphs"), 1);
         _BatchViewProjection = glGetUniformLocation(_BatchProgram, "u_ViewProjection");
-        auto uniform = [this](const char* name) { return glGetUniformLocation(_MeshProgram, name); };
-        _Mesh = {uniform("u_Model"),  uniform("u_ViewProjection"), uniform("u_NormalMatrix"),
-                 uniform("u_Color"),  uniform("u_Tint"),           uniform("u_Grayscale"),
-                 uniform("u_IsLit"),  uniform("u_LightDirection"), uniform("u_LightColor"),
-                 uniform("u_Ambient")};
+        _DepthModel = glGetUniformLocation(_DepthProgram, "u_Model");
+        _DepthViewProjection = glGetUniformLocation(_DepthProgram, "u_ViewProjection");
 
         glGenVertexArrays(1, &_BatchVao);
         glGenBuffers(1, &_BatchVbo);
@@ -239,12 +320,15 @@ public:
 
     ~GlesDevice() override {
         for (auto& [handle, mesh] : _Meshes) FreeMesh(mesh);
+        for (auto& [handle, map] : _ShadowMaps) FreeShadowMap(map);
         glDeleteBuffers(1, &_BatchVbo);
         glDeleteBuffers(1, &_BatchIbo);
         glDeleteVertexArrays(1, &_BatchVao);
         glDeleteTextures(1, &_White);
         glDeleteProgram(_BatchProgram);
-        glDeleteProgram(_MeshProgram);
+        glDeleteProgram(_Mesh.program);
+        glDeleteProgram(_ShadowedMesh.program);
+        glDeleteProgram(_DepthProgram);
     }
 
     bool IsNull() const override { return false; }
@@ -337,6 +421,42 @@ public:
         }
     }
 
+    uint32_t CreateShadowMap(int size) override {
+        GlShadowMap map;
+        glGenTextures(1, &map.depth);
+        glBindTexture(GL_TEXTURE_2D, map.depth);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+        // Compared lookups, filtered: each one is already a small blend of lit and shadowed texels.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &map.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.depth, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!isComplete) {
+            Log::Error("[Render] shadow map {}x{} is incomplete: no shadows", size, size);
+            FreeShadowMap(map);
+            return 0;
+        }
+        _ShadowMaps[map.framebuffer] = map;
+        return map.framebuffer;
+    }
+
+    void DestroyShadowMap(uint32_t handle) override {
+        if (auto found = _ShadowMaps.find(handle); found != _ShadowMaps.end()) {
+            FreeShadowMap(found->second);
+            _ShadowMaps.erase(found);
+        }
+    }
+
     void BeginPass(const PassDesc& pass) override {
         glBindFramebuffer(GL_FRAMEBUFFER, pass.target);
         glm::ivec4 v = pass.viewport;
@@ -426,19 +546,32 @@ protected:
     }
 
     void SubmitMesh(const MeshDraw& draw) override {
-        glUseProgram(_MeshProgram);
+        if (draw.isShadowCaster) return SubmitShadowCaster(draw);
+        auto found = _ShadowMaps.find(draw.shadow.map);
+        const MeshProgram& mesh = found != _ShadowMaps.end() ? _ShadowedMesh : _Mesh;
+        glUseProgram(mesh.program);
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
-        glUniformMatrix4fv(_Mesh.model, 1, GL_FALSE, &draw.model[0][0]);
-        glUniformMatrix4fv(_Mesh.viewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
-        glUniformMatrix3fv(_Mesh.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-        glUniform4f(_Mesh.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
-        glUniform4f(_Mesh.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
-        glUniform1f(_Mesh.grayscale, draw.grayscale);
-        glUniform1i(_Mesh.isLit, draw.isLit ? 1 : 0);
+        glUniformMatrix4fv(mesh.model, 1, GL_FALSE, &draw.model[0][0]);
+        glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
+        glUniformMatrix3fv(mesh.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+        glUniform4f(mesh.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+        glUniform4f(mesh.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+        glUniform1f(mesh.grayscale, draw.grayscale);
+        glUniform1i(mesh.isLit, draw.isLit ? 1 : 0);
         glm::vec3 light = glm::normalize(draw.lightDirection);
-        glUniform3f(_Mesh.lightDirection, light.x, light.y, light.z);
-        glUniform3f(_Mesh.lightColor, draw.lightColor.r, draw.lightColor.g, draw.lightColor.b);
-        glUniform3f(_Mesh.ambient, draw.ambientColor.r, draw.ambientColor.g, draw.ambientColor.b);
+        glUniform3f(mesh.lightDirection, light.x, light.y, light.z);
+        glUniform3f(mesh.lightColor, draw.lightColor.r, draw.lightColor.g, draw.lightColor.b);
+        glUniform3f(mesh.ambient, draw.ambientColor.r, draw.ambientColor.g, draw.ambientColor.b);
+        if (found != _ShadowMaps.end()) {
+            const MeshShadow& shadow = draw.shadow;
+            glUniformMatrix4fv(mesh.lightViewProjection, 1, GL_FALSE, &shadow.lightViewProjection[0][0]);
+            glUniform1f(mesh.normalOffset, shadow.normalOffset);
+            glUniform1f(mesh.shadowTexel, shadow.texel);
+            glUniform1f(mesh.shadowStrength, shadow.strength);
+            glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+            glBindTexture(GL_TEXTURE_2D, found->second.depth);
+            glActiveTexture(GL_TEXTURE0);
+        }
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(draw.isTransparent ? GL_FALSE : GL_TRUE);
@@ -455,24 +588,45 @@ protected:
         glBindVertexArray(0);
     }
 
+    void SubmitShadowCaster(const MeshDraw& draw) {
+        glUseProgram(_DepthProgram);
+        glUniformMatrix4fv(_DepthModel, 1, GL_FALSE, &draw.model[0][0]);
+        glUniformMatrix4fv(_DepthViewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        // A little more depth on slanted faces keeps a surface from shadowing itself.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2);
+        glScissor(_Viewport.x, _Viewport.y, _Viewport.z, _Viewport.w);
+        glBindVertexArray(draw.mesh);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
 private:
     static void FreeMesh(GlMesh& mesh) {
         glDeleteBuffers(1, &mesh.vbo);
         glDeleteBuffers(1, &mesh.ibo);
         glDeleteVertexArrays(1, &mesh.vao);
     }
+    static void FreeShadowMap(GlShadowMap& map) {
+        glDeleteFramebuffers(1, &map.framebuffer);
+        glDeleteTextures(1, &map.depth);
+    }
 
-    GLuint _BatchProgram = 0, _MeshProgram = 0;
-    GLint _BatchViewProjection = -1;
-    struct MeshUniforms {
-        GLint model, viewProjection, normalMatrix, color, tint, grayscale, isLit, lightDirection, lightColor,
-            ambient;
-    } _Mesh{};
+    GLuint _BatchProgram = 0, _DepthProgram = 0;
+    GLint _BatchViewProjection = -1, _DepthModel = -1, _DepthViewProjection = -1;
+    MeshProgram _Mesh, _ShadowedMesh;
     GLuint _BatchVao = 0, _BatchVbo = 0, _BatchIbo = 0;
     GLuint _White = 0;
     glm::ivec4 _Viewport{0};
     std::unordered_map<uint32_t, GlMesh> _Meshes;
     std::unordered_map<uint32_t, GLuint> _Depths;
+    std::unordered_map<uint32_t, GlShadowMap> _ShadowMaps;
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ class MeshRenderer : public Renderer {
 public:
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material = Material::Create();
+    // Off for what lies flat on the ground: it has nothing under it to shadow.
+    bool isCastingShadows = true;
 
     void Collect(RenderContext& context) override;
 };

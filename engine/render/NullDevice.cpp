@@ -16,6 +16,7 @@ public:
     void DestroyRenderTarget(uint32_t) override {}
     uint32_t CreateMesh(const MeshVertex*, uint32_t, const uint32_t*, uint32_t) override { return ++_Next; }
     void DestroyMesh(uint32_t) override {}
+    uint32_t CreateShadowMap(int) override { return ++_Next; }
     void BeginPass(const PassDesc&) override {}
     std::optional<Bitmap> ReadPixels(uint32_t, glm::ivec2) override { return std::nullopt; }
 

@@ -42,6 +42,15 @@ struct BatchDraw {
     bool isDepthTest = false;
 };
 
+// How a lit mesh looks up the shadows it lies in (ShadowPass).
+struct MeshShadow {
+    uint32_t map = 0;  // a shadow map (CreateShadowMap); 0 = no shadows
+    glm::mat4 lightViewProjection{1};
+    float texel = 0;         // one texel of the map in map coordinates
+    float normalOffset = 0;  // world units the lookup moves out along the normal (no acne)
+    float strength = 0;      // the share of the direct light a full shadow takes away
+};
+
 struct MeshDraw {
     uint32_t mesh = 0;
     uint32_t indexCount = 0;
@@ -55,6 +64,8 @@ struct MeshDraw {
     glm::vec3 lightDirection{0, -1, 0};  // the way the light travels
     Color lightColor = Color::White();
     Color ambientColor{0.4f, 0.4f, 0.4f, 1};
+    bool isShadowCaster = false;  // depth only, into the shadow map the pass targets
+    MeshShadow shadow;
 };
 
 class RenderDevice {
@@ -75,6 +86,10 @@ public:
     virtual uint32_t CreateMesh(const MeshVertex* vertices, uint32_t vertexCount, const uint32_t* indices,
                                 uint32_t indexCount) = 0;
     virtual void DestroyMesh(uint32_t mesh) = 0;
+    // A square depth map shadow casters draw into (a pass target) and lit meshes read back
+    // (MeshShadow::map); 0 where the device keeps none.
+    virtual uint32_t CreateShadowMap(int size) { return 0; }
+    virtual void DestroyShadowMap(uint32_t map) {}
 
     virtual void BeginPass(const PassDesc& pass) = 0;
     void DrawBatch(const BatchDraw& draw) {

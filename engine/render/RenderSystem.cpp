@@ -13,6 +13,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShadowPass.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -46,6 +47,7 @@ struct State {
     int nextOverlayId = 1;
     Batch2D batch;
     std::vector<MeshItem> meshes;
+    ShadowPass shadows;
     FrameStats stats;
     bool drawsEveryFrame = true;
 };
@@ -81,8 +83,18 @@ Lighting SceneLighting() {
     return {light->Direction(), light->color * Color(k, k, k, 1)};
 }
 
-void DrawMeshes(RenderDevice& device, const std::vector<MeshItem>& items, const glm::mat4& viewProjection,
-                const Lighting& lighting, bool isTransparent) {
+enum class MeshKind { Opaque, Transparent, ShadowCaster };
+
+struct MeshPass {
+    glm::mat4 viewProjection;
+    Lighting lighting;
+    MeshKind kind;
+    MeshShadow shadow;  // what the lit meshes read their shadows from
+};
+
+// Every mesh the camera's passes draw, shadow casters included, goes through here.
+void DrawMeshes(RenderDevice& device, const std::vector<MeshItem>& items, const MeshPass& pass) {
+    bool isTransparent = pass.kind == MeshKind::Transparent;
     for (const MeshItem& item : items) {
         if (item.material->IsTransparent() != isTransparent) continue;
         MeshDraw draw;
@@ -90,15 +102,17 @@ void DrawMeshes(RenderDevice& device, const std::vector<MeshItem>& items, const 
         draw.mesh = item.mesh->DeviceHandle();
         draw.indexCount = static_cast<uint32_t>(item.mesh->indices.size());
         draw.model = item.model;
-        draw.viewProjection = viewProjection;
+        draw.viewProjection = pass.viewProjection;
         draw.color = item.material->color;
         draw.tint = item.material->tint;
         draw.grayscale = item.material->grayscale;
         draw.isLit = item.material->isLit;
         draw.isTransparent = isTransparent;
-        draw.lightDirection = lighting.direction;
-        draw.lightColor = lighting.color;
+        draw.lightDirection = pass.lighting.direction;
+        draw.lightColor = pass.lighting.color;
         draw.ambientColor = Light::ambientColor;
+        draw.isShadowCaster = pass.kind == MeshKind::ShadowCaster;
+        draw.shadow = pass.shadow;
         device.DrawMesh(draw);
     }
 }
@@ -116,8 +130,6 @@ void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
     pass.viewport = Viewport(camera.rect, targetSize);
     if (camera.clearFlags == CameraClearFlags::SolidColor) pass.clearColor = camera.backgroundColor;
     pass.isClearDepth = camera.clearFlags != CameraClearFlags::Nothing;
-    device.BeginPass(pass);
-
     glm::mat4 viewProjection = camera.ViewProjectionMatrix();
     const Transform* eye = camera.GetTransform();
     s.meshes.clear();
@@ -134,9 +146,17 @@ void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
         return ta ? a.distance > b.distance : a.distance < b.distance;
     });
     Lighting lighting = s.meshes.empty() ? Lighting{} : SceneLighting();
-    DrawMeshes(device, s.meshes, viewProjection, lighting, false);
+    MeshShadow shadow;
+    if (s.shadows.Prepare(device, camera, lighting.direction, s.meshes)) {
+        device.BeginPass(s.shadows.Pass());
+        DrawMeshes(device, s.shadows.Casters(),
+                   {s.shadows.LightViewProjection(), lighting, MeshKind::ShadowCaster, {}});
+        shadow = s.shadows.Receiving();
+    }
+    device.BeginPass(pass);
+    DrawMeshes(device, s.meshes, {viewProjection, lighting, MeshKind::Opaque, shadow});
     s.batch.End(device);
-    DrawMeshes(device, s.meshes, viewProjection, lighting, true);
+    DrawMeshes(device, s.meshes, {viewProjection, lighting, MeshKind::Transparent, shadow});
 }
 
 }  // namespace

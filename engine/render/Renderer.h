@@ -22,6 +22,7 @@ struct MeshItem {
     glm::mat4 model;
     const Material* material;
     float distance;  // from the camera, for far-to-near transparency
+    bool isCastingShadows = true;
 };
 
 struct RenderContext {

@@ -54,12 +54,14 @@ void BuildCameraAndLight() {
     camera->fieldOfView = kCameraFieldOfView;
     camera->nearClipPlane = 0.5f;
     camera->farClipPlane = 400;
+    camera->shadows.isEnabled = true;
     object->GetTransform()->SetEulerAngles({kCameraPitch, 0, 0});
     object->AddComponent<CameraController>();
 
     GameObject* sun = GameObject::Create("Sun");
     sun->AddComponent<Light>();
-    sun->GetTransform()->SetEulerAngles({50, -35, 0});
+    // From the right of the lot: the cars' shadows fall beside them, where the camera sees them.
+    sun->GetTransform()->SetEulerAngles({45, -65, 0});
 }
 
 Button* MakeRoundButton(Transform* parent, const std::string& name, const std::string& label,

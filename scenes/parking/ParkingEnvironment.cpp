@@ -78,7 +78,7 @@ Transform* MakeRoad(const std::string& name, Transform* parent, std::shared_ptr<
                     glm::vec3 triggerCenter, glm::vec3 triggerSize, glm::vec3 endPoint,
                     Transform*& endPointOut) {
     Transform* road = MakeNode(name, parent);
-    AddMesh(road, std::move(mesh));
+    AddMesh(road, std::move(mesh))->isCastingShadows = false;
     BoxCollider* trigger = road->GetGameObject()->AddComponent<BoxCollider>();
     trigger->SetIsTrigger(true);
     trigger->SetCenter(triggerCenter);
@@ -190,7 +190,7 @@ void BuildGround(EnvironmentController* environment, Transform* root, const Envi
         Transform* node = MakeNode(name, root);
         auto mesh = std::make_shared<Mesh>();
         AddGround(*mesh, from, to, 0, look.ground);
-        AddMesh(node, Finished(mesh));
+        AddMesh(node, Finished(mesh))->isCastingShadows = false;
         return node;
     };
     environment->bottomParking = strip("Bottom Parking", {-1, -1}, {0, 0});

@@ -200,3 +200,59 @@ TEST_F(GlesRenderTest, TextDrawsGlyphPixelsInsideItsBox) {
     EXPECT_GT(inside, 200);
     EXPECT_EQ(outside, 0);
 }
+
+// A post on a ground plane under a slanted light, seen from straight above: its shadow lies on
+// the ground beside it, starts at its foot, and nothing that faces the light darkens itself.
+TEST_F(GlesRenderTest, ShadowsFallOnTheGroundBesideTheirCaster) {
+    MM_REQUIRE_GLES();
+    GameObject* eye = GameObject::Create("camera");
+    eye->GetTransform()->SetPosition({0, 10, 0});
+    eye->GetTransform()->SetEulerAngles({90, 0, 0});  // looking down, +z up the screen
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->shadows.isEnabled = true;
+    camera->shadows.strength = 0.5f;
+
+    // Travels down and towards +z at 45 degrees: the post's shadow runs 2 units up the screen.
+    GameObject* sun = GameObject::Create("light");
+    sun->AddComponent<Light>();
+    sun->GetTransform()->SetEulerAngles({45, 0, 0});
+    Light::ambientColor = {0.2f, 0.2f, 0.2f};
+
+    auto* ground = GameObject::Create("ground")->AddComponent<MeshRenderer>();
+    ground->mesh = Mesh::Plane({20, 20}, Gray(0.8f));
+    ground->isCastingShadows = false;
+    GameObject* post = GameObject::Create("post");
+    post->GetTransform()->SetPosition({0, 1, 0});
+    auto* postRenderer = post->AddComponent<MeshRenderer>();
+    postRenderer->mesh = Mesh::Box({1, 2, 1}, Gray(0.8f));
+
+    const float lit = 0.8f * (0.2f + std::sqrt(0.5f)), shadowed = 0.8f * (0.2f + 0.5f * std::sqrt(0.5f));
+    struct Probe {
+        const char* what;
+        glm::vec3 at;
+        float expected;
+    };
+    const Probe probes[] = {
+        {"ground in the middle of the shadow", {0, 0, 1.5f}, shadowed},
+        {"ground just past the post's foot", {0, 0, 0.56f}, shadowed},
+        {"ground just before the shadow's end", {0, 0, 2.4f}, shadowed},
+        {"ground past the shadow's end", {0, 0, 2.7f}, lit},
+        {"ground beside the shadow", {0.7f, 0, 1.5f}, lit},
+        {"ground on the lit side of the post", {0, 0, -1}, lit},
+        {"the post's top, facing the light at a slant", {0, 2, 0}, 0.8f * (0.2f + std::sqrt(0.5f))},
+    };
+    std::optional<Bitmap> frame = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(frame);
+    for (const Probe& probe : probes) {
+        Color seen = At(*frame, glm::vec2(camera->WorldToScreenPoint(probe.at)));
+        EXPECT_TRUE(Near(seen, Gray(probe.expected), 0.03f)) << probe.what << ": " << Show(seen);
+    }
+
+    camera->shadows.isEnabled = false;
+    frame = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(frame);
+    Color seen = At(*frame, glm::vec2(camera->WorldToScreenPoint({0, 0, 1.5f})));
+    EXPECT_TRUE(Near(seen, Gray(lit), 0.03f)) << "no shadows when the camera does not ask: " << Show(seen);
+    Light::ambientColor = {0.45f, 0.45f, 0.5f, 1};
+}
