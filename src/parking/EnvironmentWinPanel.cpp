@@ -9,11 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "src/parking/CameraController.h"
 #include "src/parking/FieldCanvas.h"
 #include "src/parking/UITouchHandler.h"
 #include "src/parkingdata/Level.h"
 
-#include <algorithm>
 #include <string>
 
 namespace mm {
@@ -23,6 +23,8 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kNoThanksDelay = 1.5f;
 // A collider needs some depth to be hit by a ray; a sliver of a canvas unit is enough.
 constexpr float kButtonColliderDepth = 1;
+// The panel's layout unit as a share of the screen's width ("perfect" spans ten of them).
+constexpr float kUnitPerScreenWidth = 0.064f;
 
 void Place(Graphic* graphic, glm::vec2 size, glm::vec2 position) {
     if (!graphic) return;
@@ -37,7 +39,9 @@ void SetActive(const Component* component, bool active) {
 }  // namespace
 
 void EnvironmentWinPanel::Layout(glm::ivec2 fieldSize) {
-    const float u = 10.0f * static_cast<float>(std::max(fieldSize.x, fieldSize.y));
+    // Sized by the screen, not the lot: the same share of the screen's width on every level.
+    const float u =
+        kUnitPerScreenWidth * kFieldCanvasUnitsPerCell * CameraController::MenuScreenWidth(fieldSize);
     Place(perfectText.Get(), {10 * u, 2 * u}, {0, -u});
     if (perfectText) perfectText->SetFontSize(static_cast<int>(0.63f * 2 * u));
     Place(coinImage.Get(), {1.2f * u, 1.2f * u}, {-u, -4 * u});

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
@@ -16,6 +17,7 @@
 #include "src/settings/StringExtensions.h"
 #include "src/shell/SceneEnums.h"
 
+#include <algorithm>
 #include <string>
 
 namespace mm {
@@ -44,6 +46,16 @@ void GameUIController::Update() {
     if (coins == _ShownCoins) return;
     _ShownCoins = coins;
     if (Text* text = coinsAmountText.Get()) text->SetText(std::to_string(coins));
+}
+
+Rect GameUIController::FieldViewport() const {
+    const Canvas* canvas = GetComponent<Canvas>();
+    if (!canvas) return {0, 0, Canvas::ScreenSize().x, Canvas::ScreenSize().y};
+    const Rect safe = canvas->SafeRect();
+    const float scale = canvas->ScaleFactor();
+    const Rect free{safe.x + kSideMargin, safe.y + kBottomRowsHeight, safe.width - 2 * kSideMargin,
+                    safe.height - kBottomRowsHeight - kTopRowsDepth};
+    return {free.x * scale, free.y * scale, free.width * scale, std::max(1.0f, free.height) * scale};
 }
 
 void GameUIController::SetLevel(int level) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Rect.h"
 
 #include <glm/glm.hpp>
 
@@ -18,11 +19,15 @@ class Text;
 
 class GameUIController : public Component {
 public:
-    // Just above the skins and hint row, below the lot's near corners (the play camera frames
-    // every lot by its diagonal, so those stay put whatever the lot's size).
+    // Just above the skins and hint row, under the lot (the camera frames the lot above them).
     static constexpr glm::vec2 kReplayShown{0, 235}, kReplayHidden{200, 235};
     static constexpr glm::vec2 kSkipShown{0, 235}, kSkipHidden{-200, 235};
     static constexpr glm::vec2 kHintShown{-20, 110};  // beside the skins button, clear of the lot
+    // The rows the lot stays clear of, in canvas units from the safe area's edges: the back
+    // button, coins and level label at the top; skip and retry over skins and hint at the bottom.
+    static constexpr float kTopRowsDepth = 225;
+    static constexpr float kBottomRowsHeight = 300;
+    static constexpr float kSideMargin = 10;
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr int kHintPrice = 2;
     static constexpr float kHintMessageSeconds = 3;
@@ -45,6 +50,8 @@ public:
     void SetSkipButtonVisibility(bool shown);
     void SetHintButtonVisibility(bool shown);
     bool IsReplayShown() const { return _IsReplayShown; }
+    // Screen pixels (origin lower left) between the top and bottom rows, inside the safe area.
+    Rect FieldViewport() const;
 
     void ReplayButton();
     void SkipButton();

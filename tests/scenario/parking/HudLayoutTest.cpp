@@ -1,8 +1,11 @@
-// The parking HUD laid over the lot in the shipped levels: no button covers a corner of the lot
-// once play begins, and the hint button waits until the first level's walkthrough is over.
+// The parking HUD laid over the lot in the shipped levels: on a phone of the designed shape and
+// on a tall notched one the camera frames the lot between the HUD's rows, no button covers the
+// lot once play begins, and the hint button waits until the first level's walkthrough is over.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "src/parking/GameUIController.h"
@@ -10,10 +13,14 @@
 #include "src/parking/TutorialController.h"
 #include "src/parking/UIController.h"
 #include "src/parkingdata/Level.h"
+#include "src/parkingdata/LevelDatabase.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/scenario/parking/ParkingPlay.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 using namespace mm;
 
@@ -24,43 +31,110 @@ bool IsHintButtonShown() {
     return hint && hint->ActiveInHierarchy();
 }
 
-struct LotCase {
-    int levelId;
+// The lots the shipped levels have that the HUD is most likely to meet: the smallest, the
+// largest, and the first of each width from 7 cells on.
+std::vector<int> LotsToFrame() {
+    std::string error;
+    const auto database = Orvane::LevelDatabase::LoadFile(Orvane::LevelDatabase::DefaultPath(), error);
+    if (!database) return {};
+    std::vector<int> ids;
+    auto area = [&](int id) { return database->GetLevel(id)->size.x * database->GetLevel(id)->size.y; };
+    int smallest = 0, largest = 0;
+    std::set<int> widths;
+    for (int id = 0; id < database->LevelsCount(); ++id) {
+        if (area(id) < area(smallest)) smallest = id;
+        if (area(id) > area(largest)) largest = id;
+        const int width = database->GetLevel(id)->size.x;
+        if (width >= 7 && widths.insert(width).second) ids.push_back(id);
+    }
+    ids.push_back(smallest);
+    ids.push_back(largest);
+    return ids;
+}
+
+struct Screen {
+    const char* name;
     glm::ivec2 size;
+    EdgeInsets insets;
 };
 
-class HudOverLotTest : public ::testing::TestWithParam<LotCase> {};
+void UseScreen(GameHarness& game, const Screen& screen) {
+    RenderSystem::SetScreenSize(screen.size);
+    Canvas::SetScreenSize(screen.size);
+    Input::SetWindowSize(screen.size.x, screen.size.y);
+    Canvas::SetSafeAreaInsets(screen.insets);
+    game.StepFrames(2);
+}
 
-TEST_P(HudOverLotTest, NoButtonCoversACornerOfTheLot) {
-    GameHarness game;
-    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
-    ASSERT_TRUE(OpenParkingAt(game, GetParam().levelId));
-    ASSERT_TRUE(StartLevel(game));
-    const Orvane::Level* level = LevelController::CurrentLevel();
-    ASSERT_NE(level, nullptr);
-    ASSERT_EQ(level->size, GetParam().size);
-    UIController::SetReplayButtonVisibility(true);  // as after the first swipe
-    game.StepSeconds(GameUIController::kSlideSeconds + 0.1f);
+// Window pixel rectangle (origin top left) of a HUD element.
+Rect WindowRect(const RectTransform* rect) {
+    const Rect box = rect->CanvasRect();
+    const float scale = rect->GetCanvas()->ScaleFactor();
+    return {box.x * scale, Canvas::ScreenSize().y - box.YMax() * scale, box.width * scale,
+            box.height * scale};
+}
 
-    const float w = static_cast<float>(level->size.x), h = static_cast<float>(level->size.y);
-    for (const char* name : {"Skip", "Replay", "Hint", "Skins", "Back", "Level"}) {
+const Screen kScreens[] = {{"designed", {720, 1280}, {}}, {"notched", {1080, 2340}, {0, 132, 0, 60}}};
+
+// The lot lies between the HUD's rows and fills that space across or down; in play no button
+// lies on its outline.
+void ExpectFramed(const Orvane::Level& level, const Screen& screen, bool isPlaying) {
+    const float w = static_cast<float>(level.size.x), h = static_cast<float>(level.size.y);
+    const glm::vec3 corners[] = {{0, 0, 0}, {w, 0, 0}, {w, 0, h}, {0, 0, h}};
+    const Rect free = UIController::gameUI->FieldViewport();
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (const glm::vec3& corner : corners) {
+        const glm::vec2 pixel = ScreenPixelOf(corner);
+        const glm::vec2 up{pixel.x, static_cast<float>(screen.size.y) - pixel.y};
+        EXPECT_TRUE(Rect(free.x - 1, free.y - 1, free.width + 2, free.height + 2).Contains(up))
+            << "corner at pixel " << pixel.x << ", " << pixel.y;
+        low = glm::min(low, pixel), high = glm::max(high, pixel);
+    }
+    const glm::vec2 share = (high - low) / free.Size();
+    EXPECT_GT(std::max(share.x, share.y), 0.75f) << "the lot fills " << share.x << " x " << share.y;
+    if (!isPlaying) return;
+    for (const char* name : {"Skip", "Replay", "Hint", "Skins", "Back", "Level", "Parking Coins"}) {
         GameObject* object = World::Find(name);
+        if (!object && std::string(name) == "Hint") continue;  // hidden while a walkthrough runs
         ASSERT_NE(object, nullptr) << name;
-        const RectTransform* rect = object->GetComponent<RectTransform>();
-        for (const glm::vec3 corner :
-             {glm::vec3(0, 0, 0), glm::vec3(w, 0, 0), glm::vec3(0, 0, h), glm::vec3(w, 0, h)}) {
-            const glm::vec2 pixel = ScreenPixelOf(corner);
-            const std::optional<glm::vec2> point = rect->GetCanvas()->ScreenToCanvas(pixel);
-            ASSERT_TRUE(point.has_value());
-            EXPECT_FALSE(rect->ContainsCanvasPoint(*point))
-                << name << " covers the lot's corner at pixel " << pixel.x << ", " << pixel.y;
-        }
+        const Rect button = WindowRect(object->GetComponent<RectTransform>());
+        for (int side = 0; side < 4; ++side)
+            for (float t = 0; t <= 1; t += 0.05f) {
+                const glm::vec2 pixel = ScreenPixelOf(glm::mix(corners[side], corners[(side + 1) % 4], t));
+                EXPECT_FALSE(button.Contains(pixel))
+                    << name << " covers the lot's edge at pixel " << pixel.x << ", " << pixel.y;
+            }
     }
 }
 
-// The smallest shipped lot and the widest ones.
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, HudOverLotTest,
-                         ::testing::Values(LotCase{1, {4, 5}}, LotCase{45, {7, 8}}, LotCase{79, {8, 9}}));
+TEST(HudOverLotTest, EveryLotFillsTheScreenBetweenTheRowsAndNoButtonCoversIt) {
+    const std::vector<int> lots = LotsToFrame();
+    ASSERT_FALSE(lots.empty());
+    for (int levelId : lots) {
+        GameHarness game;
+        ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+        ASSERT_TRUE(OpenParkingAt(game, levelId));
+        const Orvane::Level* level = LevelController::CurrentLevel();
+        ASSERT_NE(level, nullptr);
+        for (bool isPlaying : {false, true}) {
+            if (isPlaying) {
+                UseScreen(game, kScreens[0]);
+                ASSERT_TRUE(StartLevel(game));
+                UIController::SetReplayButtonVisibility(true);  // as after the first swipe
+                UIController::SetSkipButtonVisibility(true);
+            }
+            for (const Screen& screen : kScreens) {
+                SCOPED_TRACE(testing::Message() << "level " << levelId + 1 << " (" << level->size.x << "x"
+                                                << level->size.y << ") on the " << screen.name << " screen"
+                                                << (isPlaying ? " in play" : " under the start panel"));
+                UseScreen(game, screen);
+                game.StepSeconds(GameUIController::kSlideSeconds + 0.1f);
+                ExpectFramed(*level, screen, isPlaying);
+            }
+        }
+        UseScreen(game, kScreens[0]);
+    }
+}
 
 TEST(HintButtonTest, HiddenWhileTheFirstLevelWalksThePlayerThroughAndShownAfter) {
     GameHarness game;

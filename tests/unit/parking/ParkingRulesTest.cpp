@@ -1,6 +1,7 @@
 // The parking play's rules that are plain arithmetic: swipes, grid snapping, rewards, pacing,
 // layout, framing, rate limits.
 
+#include "engine/core/Transform.h"
 #include "src/parking/CameraController.h"
 #include "src/parking/Coin.h"
 #include "src/parking/CoinsRain.h"
@@ -18,6 +19,8 @@
 #include "src/parkingdata/StoreDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -160,13 +163,44 @@ TEST(EnvironmentLayoutTest, TheStripsKerbsAndRoadsFollowTheField) {
     ExpectNear(valueOf("topParking", Kind::Position), {-0.25f, 0, 2.25f});
 }
 
-TEST(CameraFramingTest, TheFieldWidthFillsTheScreenAndTurnsTakeTheShortWay) {
-    // A 90° view: the distance is half the width.
-    const glm::vec3 forward = glm::normalize(glm::vec3(0, -1, 1));
-    const glm::vec3 position =
-        CameraController::GetCameraPosition({2, 0, 3}, 10, forward, glm::radians(90.0f));
-    EXPECT_NEAR(glm::distance(position, glm::vec3(2, 0, 3)), 5, 1e-4f);
-    ExpectNear(glm::normalize(glm::vec3(2, 0, 3) - position), forward);
+TEST(CameraFramingTest, TheLotFillsTheFreePartOfTheScreenAndTurnsTakeTheShortWay) {
+    struct Case {
+        glm::ivec2 lot;
+        float yaw;
+        glm::vec2 screen;
+        Rect viewport;  // screen pixels, origin lower left
+    };
+    const Case cases[] = {
+        {{4, 5}, 0, {720, 1280}, {10, 300, 700, 755}},       // the smallest lot, straight on
+        {{9, 9}, -15, {720, 1280}, {10, 300, 700, 755}},     // the largest, turned for play
+        {{7, 12}, 0, {720, 1280}, {10, 300, 700, 300}},      // a long lot in a short space
+        {{8, 9}, -15, {1080, 2340}, {15, 540, 1050, 1400}},  // a tall phone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lot.x << "x" << c.lot.y << " yaw " << c.yaw << " on "
+                                        << c.screen.x << "x" << c.screen.y);
+        const glm::vec3 euler{58, c.yaw, 0};
+        const glm::vec3 position = CameraController::FramingPosition(c.lot, euler, c.viewport, c.screen, 50);
+        const glm::quat toView = glm::inverse(Transform::FromEuler(euler));
+        const float ty = std::tan(glm::radians(25.0f)), tx = ty * c.screen.x / c.screen.y;
+        glm::vec2 low(1e9f), high(-1e9f);
+        const float m = CameraController::kKerbMargin;
+        for (float x : {-m, c.lot.x + m})
+            for (float z : {-m, c.lot.y + m}) {
+                const glm::vec3 q = toView * (glm::vec3(x, 0, z) - position);
+                ASSERT_GT(q.z, 0);
+                const glm::vec2 pixel =
+                    (glm::vec2(q.x / (q.z * tx), q.y / (q.z * ty)) * 0.5f + 0.5f) * c.screen;
+                low = glm::min(low, pixel), high = glm::max(high, pixel);
+            }
+        EXPECT_GE(low.x, c.viewport.x - 0.5f);
+        EXPECT_GE(low.y, c.viewport.y - 0.5f);
+        EXPECT_LE(high.x, c.viewport.XMax() + 0.5f);
+        EXPECT_LE(high.y, c.viewport.YMax() + 0.5f);
+        // Tight along one axis: the lot meets both of its edges (the roofs may take a little).
+        const glm::vec2 share = (high - low) / c.viewport.Size();
+        EXPECT_GT(std::max(share.x, share.y), 0.93f);
+    }
     // From the game framing (read back as 345°) the menu framing turns by +15°.
     const glm::vec3 start = CameraController::ShortWayStart({58, 345, 0});
     EXPECT_FLOAT_EQ(0 - start.y, 15);
