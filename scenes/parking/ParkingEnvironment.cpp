@@ -14,6 +14,7 @@
 #include "src/parking/EnvironmentProp.h"
 #include "src/parking/EnvironmentStartPanel.h"
 #include "src/parking/EnvironmentWinPanel.h"
+#include "src/parking/KerbStones.h"
 #include "src/parking/ParkingLayers.h"
 #include "src/parkingdata/EnvironmentSkinProduct.h"
 
@@ -27,6 +28,8 @@ namespace parking_environment {
 constexpr float kReach = 200;
 constexpr float kRoad = 4.5f;
 constexpr float kLawnDepth = 60;
+// Every other kerb stone: the red of a kerb that may be driven over.
+constexpr Color kKerbStripe = Color::Hex(0xD8483B);
 
 Transform* MakeNode(const std::string& name, Transform* parent, glm::vec3 position = glm::vec3(0),
                     float yaw = 0) {
@@ -109,13 +112,12 @@ void BuildRoads(EnvironmentController* environment, Transform* root, Transform* 
     environment->leftRoad->SetLocalPosition({-0.25f, 0, 0});
 }
 
-// A kerb one unit long along its x axis; the layout stretches it along its side.
+// A kerb one unit long along its x axis; the layout stretches it along its side and the
+// controller cuts it into stones for that length.
 Transform* MakeBorder(const std::string& name, Transform* parent, glm::vec3 position,
                       const EnvironmentLook& look) {
     Transform* border = MakeNode(name, parent, position, 90);
-    auto mesh = std::make_shared<Mesh>();
-    mesh->Append(*Mesh::Box({1, 0.14f, 0.22f}, look.border), At({0, 0.07f, 0}));
-    AddMesh(border, Finished(mesh));
+    AddMesh(border, BuildKerbStones(1, look.border, kKerbStripe));
     return border;
 }
 
@@ -441,6 +443,8 @@ GameObject* BuildParkingEnvironment(const EnvironmentSkinProduct& skin, Transfor
     GameObject* root = GameObject::Create("Environment " + skin.productName, parent);
     root->SetActive(false);
     auto* environment = root->AddComponent<EnvironmentController>();
+    environment->kerbStoneColor = look.border;
+    environment->kerbStripeColor = kKerbStripe;
     auto* startPanel = root->AddComponent<EnvironmentStartPanel>();
     auto* winPanel = root->AddComponent<EnvironmentWinPanel>();
     Transform* t = root->GetTransform();

@@ -16,6 +16,7 @@
 #include "src/parking/EnvironmentWinPanel.h"
 #include "src/parking/GameAudioController.h"
 #include "src/parking/GameController.h"
+#include "src/parking/KerbStones.h"
 #include "src/parking/UITouchHandler.h"
 #include "src/parkingdata/Level.h"
 
@@ -26,6 +27,8 @@ using Kind = EnvironmentController::PieceValue::Kind;
 
 constexpr float kLineWidth = 0.06f;
 constexpr float kPatternHeight = 0.015f;
+// A kerb is this much shorter than its side: the corners stay open.
+constexpr float kKerbGap = 1.5f;
 
 // Bay lines between the columns and a line at every row, each cell a parking space.
 std::shared_ptr<Mesh> BuildBayLines(glm::ivec2 size, const Color& color) {
@@ -65,10 +68,10 @@ std::vector<EnvironmentController::PieceValue> EnvironmentController::Layout(glm
         {"topBorder", Kind::LocalPosition, {w / 2, 0, 0}, keepZ},
         {"rightBorder", Kind::LocalPosition, {0, 0, h / 2}, keepX},
         {"bottomBorder", Kind::LocalPosition, {0, 0, w / 2}, keepX},
-        {"leftBorder", Kind::LocalScale, {h - 1.5f, 1, 1}, none},
-        {"rightBorder", Kind::LocalScale, {h - 1.5f, 1, 1}, none},
-        {"topBorder", Kind::LocalScale, {w - 1.5f, 1, 1}, none},
-        {"bottomBorder", Kind::LocalScale, {w - 1.5f, 1, 1}, none},
+        {"leftBorder", Kind::LocalScale, {h - kKerbGap, 1, 1}, none},
+        {"rightBorder", Kind::LocalScale, {h - kKerbGap, 1, 1}, none},
+        {"topBorder", Kind::LocalScale, {w - kKerbGap, 1, 1}, none},
+        {"bottomBorder", Kind::LocalScale, {w - kKerbGap, 1, 1}, none},
         {"topRoad", Kind::Position, {-0.25f, 0, h + 0.25f}, none},
         {"rightRoad", Kind::Position, {w + 0.25f, 0, h + 0.25f}, none},
         {"bottomRoad", Kind::Position, {w + 0.25f, 0, -0.25f}, none},
@@ -138,6 +141,15 @@ void EnvironmentController::SetPatternSize(glm::ivec2 size) {
             BuildBayLines(size, parkingPatternMaterial ? parkingPatternMaterial->color : Color::White());
 }
 
+void EnvironmentController::SetKerbLengths(glm::ivec2 size) {
+    const std::pair<Transform*, int> kerbs[] = {
+        {leftBorder, size.y}, {rightBorder, size.y}, {topBorder, size.x}, {bottomBorder, size.x}};
+    for (const auto& [kerb, side] : kerbs)
+        if (MeshRenderer* renderer = kerb ? kerb->GetGameObject()->GetComponent<MeshRenderer>() : nullptr)
+            renderer->mesh =
+                BuildKerbStones(static_cast<float>(side) - kKerbGap, kerbStoneColor, kerbStripeColor);
+}
+
 void EnvironmentController::SetBlendCoef(float value) {
     _BlendCoef = value;
     if (parkingPatternMaterial) parkingPatternMaterial->tint = Color::White().WithAlpha(1 - value);
@@ -146,6 +158,7 @@ void EnvironmentController::SetBlendCoef(float value) {
 void EnvironmentController::Init(const Orvane::Level& level, bool clear) {
     ApplyLayout(level.size, false);
     SetPatternSize(level.size);
+    SetKerbLengths(level.size);
     if (clear)
         if (EnvironmentStartPanel* panel = StartPanel()) panel->Init(level);
     SetBlendCoef(clear ? 1.0f : 0.0f);
@@ -154,6 +167,7 @@ void EnvironmentController::Init(const Orvane::Level& level, bool clear) {
 void EnvironmentController::NewLevelTransition(const Orvane::Level& level) {
     ApplyLayout(level.size, true);
     SetPatternSize(level.size);
+    SetKerbLengths(level.size);
     StartRoutine(Blend(1, 0));
 }
 
@@ -181,6 +195,11 @@ void EnvironmentController::Init(const EnvironmentController& reference) {
     copyPose(topParking, reference.topParking, false, true);
     if (MeshRenderer* pattern = parkingPattern.Get())
         if (MeshRenderer* from = reference.parkingPattern.Get()) pattern->mesh = from->mesh;
+    // The stones follow the copied lengths (the kerbs' scale along their side).
+    SetKerbLengths(
+        glm::ivec2(glm::round(glm::vec2(reference.topBorder ? reference.topBorder->LocalScale().x : 0,
+                                        reference.leftBorder ? reference.leftBorder->LocalScale().x : 0) +
+                              kKerbGap)));
     SetBlendCoef(reference._BlendCoef);
     winAmountOfCoins = reference.winAmountOfCoins;
     // Coins still falling count on here: without the tally the win would never complete.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/render/Color.h"
 
 #include <glm/glm.hpp>
 
@@ -56,6 +57,8 @@ public:
     std::shared_ptr<Material> parkingPatternMaterial;
     // The pattern's lines, redrawn for each field size.
     Ref<MeshRenderer> parkingPattern;
+    // The kerbs' stones, recut for each side's length.
+    Color kerbStoneColor = Color::White(), kerbStripeColor = Color::White();
     float blendDuration = 0.5f;
 
     // Win state.
@@ -90,6 +93,7 @@ private:
     void ApplyLayout(glm::ivec2 size, bool isTransition);
     void SetBlendCoef(float value);
     void SetPatternSize(glm::ivec2 size);
+    void SetKerbLengths(glm::ivec2 size);
     Routine Blend(float initial, float final);
     void OnTripledReward();
 
