@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
+#include "src/parking/CameraController.h"
 #include "src/parking/GameController.h"
 #include "src/parking/ObstacleCollisionAnimation.h"
 #include "src/parking/ObstacleCollisionParticle.h"
@@ -43,7 +44,14 @@ void ObstacleController::Init(const Orvane::ObstacleData& data, int levelHeight)
     offset = Orvane::PlaceOnField(*GetTransform(), size, data.position, data.angle, levelHeight);
     IsTilting = false;
     if (collidablePart) collidablePart->SetLocalEulerAngles(glm::vec3(0));
+    FaceTheCamera();
     if (isMoving && !movementData.empty() && movablePart) StartRoutine(Movement());
+}
+
+void ObstacleController::FaceTheCamera() {
+    // A sign's plate turns, whatever the obstacle's heading, to the play camera and leans back
+    // towards it, so its face reads from above instead of edge-on.
+    if (signFace) signFace->SetLocalEulerAngles({-kFaceLean, 180 + CameraController::kGameYaw - Yaw(), 0});
 }
 
 void ObstacleController::Collide(const glm::vec3& direction) {

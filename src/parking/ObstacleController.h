@@ -26,9 +26,12 @@ class ObstacleController : public Component {
 public:
     using MovementData = ObstacleMove;
     static constexpr float kOverlapTestSeconds = 0.1f;
+    // How far a sign's plate leans back from upright, in degrees.
+    static constexpr float kFaceLean = 35;
 
     // Template values.
     Transform* collidablePart = nullptr;
+    Transform* signFace = nullptr;  // a sign's plate, turned towards the camera
     Ref<ObstacleCollisionAnimation> collisionAnimation;
     Ref<ObstacleCollisionParticle> collisionParticle;
     bool isMoving = false;
@@ -55,6 +58,7 @@ public:
     void Disable();
 
 private:
+    void FaceTheCamera();
     Routine Movement();
     bool IsCarUnderBlockingCollider() const;
     float Yaw() const;

@@ -118,6 +118,7 @@ GameObject* BuildParkingObstacle(const ObstacleTemplate& model, Transform* paren
 
     ObstacleController* obstacle = root->AddComponent<ObstacleController>();
     obstacle->collidablePart = parts.collidablePart;
+    obstacle->signFace = parts.collidablePart ? parts.collidablePart->Find("Face") : nullptr;
     obstacle->isMoving = parts.isMoving && parts.movablePart;
     obstacle->movablePart = parts.movablePart;
     obstacle->movementData = parts.movementData;

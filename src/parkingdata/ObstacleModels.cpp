@@ -5,6 +5,7 @@
 #include "src/art/MeshBuilder.h"
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 #include <memory>
@@ -17,6 +18,7 @@ namespace {
 constexpr Color kObstacleShadow = Color::Hex(0x2E333C);
 constexpr float kGateSinkDepth = 0.62f;
 constexpr float kGatePostHeight = 0.58f;
+constexpr float kSignFaceHeight = 0.72f;
 
 std::vector<glm::vec3> Ring(float y, float radius, int sides, float twist = 0) {
     std::vector<glm::vec3> ring;
@@ -105,9 +107,14 @@ void BuildHayBales(MeshBuilder& build, const ObstacleLook& look, float length) {
 
 void BuildStopSign(MeshBuilder& build, const ObstacleLook& look) {
     build.Disc({0, 0.01f, 0}, 0.16f, 8, look.detail);
-    build.Rod({0, 0.42f, 0}, {0, 1, 0}, 0.03f, 0.84f, 6, look.detail);
-    build.Rod({0, 0.72f, 0.04f}, {0, 0, 1}, 0.24f, 0.04f, 8, look.main);
-    build.Block({0, 0.72f, 0.065f}, {0.3f, 0.07f, 0.01f}, look.second);
+    build.Rod({0, kSignFaceHeight / 2, 0}, {0, 1, 0}, 0.03f, kSignFaceHeight, 6, look.detail);
+}
+
+// The sign's plate, facing +z about its centre: a part of its own, which the parking scene
+// turns towards the camera.
+void BuildStopSignFace(MeshBuilder& build, const ObstacleLook& look) {
+    build.Rod({0, 0, 0.04f}, {0, 0, 1}, 0.24f, 0.04f, 8, look.main);
+    build.Block({0, 0, 0.065f}, {0.3f, 0.08f, 0.01f}, look.second);
 }
 
 void BuildPineTree(MeshBuilder& build, const ObstacleLook& look) {
@@ -191,6 +198,18 @@ MeshRenderer* AddObstacleMesh(Transform* parent, const char* name, std::shared_p
 
 ObstacleTemplate MakeObstacleTemplate(std::string kind, glm::ivec2 footprint, const ObstacleLook& look) {
     auto body = BuildObstacleBody(look, footprint);
+    auto picture = body;
+    std::shared_ptr<Mesh> face;
+    if (look.shape == ObstacleShape::StopSign) {
+        face = std::make_shared<Mesh>();
+        MeshBuilder build(*face);
+        BuildStopSignFace(build, look);
+        face->MarkChanged();
+        picture = std::make_shared<Mesh>();
+        picture->Append(*body);
+        picture->Append(*face, glm::translate(glm::mat4(1), {0, kSignFaceHeight, 0}));
+        picture->MarkChanged();
+    }
     std::shared_ptr<Mesh> posts;
     if (look.shape == ObstacleShape::Bollards) {
         posts = std::make_shared<Mesh>();
@@ -204,13 +223,18 @@ ObstacleTemplate MakeObstacleTemplate(std::string kind, glm::ivec2 footprint, co
     const glm::ivec2 size = footprint;
     return ObstacleTemplate(
         std::move(kind), footprint,
-        [body, posts, material, size](Transform* parent) {
+        [body, face, posts, material, size](Transform* parent) {
             ObstacleParts parts;
             parts.root = GameObject::Create("Obstacle", parent);
             Transform* root = parts.root->GetTransform();
             parts.collidablePart = GameObject::Create("CollidablePart", root)->GetTransform();
             AddObstacleMesh(parts.collidablePart, "Body", body, material);
-            const float height = std::max(body->BoundsMax().y, posts ? kGatePostHeight : 0.f);
+            if (face)
+                AddObstacleMesh(parts.collidablePart, "Face", face, material)
+                    ->GetTransform()
+                    ->SetLocalPosition({0, kSignFaceHeight, 0});
+            const float top = face ? kSignFaceHeight + face->BoundsMax().y : body->BoundsMax().y;
+            const float height = std::max(top, posts ? kGatePostHeight : 0.f);
             parts.particlePoint = GameObject::Create("ParticlePoint", root)->GetTransform();
             parts.particlePoint->SetLocalPosition({0, height, 0});
             const glm::vec3 cellBox = {static_cast<float>(size.x) - 0.2f, height,
@@ -234,7 +258,7 @@ ObstacleTemplate MakeObstacleTemplate(std::string kind, glm::ivec2 footprint, co
             };
             return parts;
         },
-        body);
+        picture);
 }
 
 }  // namespace mm

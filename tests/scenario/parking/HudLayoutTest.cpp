@@ -5,15 +5,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "src/parking/CameraController.h"
 #include "src/parking/GameUIController.h"
 #include "src/parking/LevelController.h"
+#include "src/parking/ObstacleController.h"
 #include "src/parking/TutorialController.h"
 #include "src/parking/UIController.h"
 #include "src/parkingdata/Level.h"
 #include "src/parkingdata/LevelDatabase.h"
+#include "src/parkingdata/Obstacle.h"
+#include "src/parkingdata/ObstacleData.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/scenario/parking/ParkingPlay.h"
 
@@ -134,6 +139,37 @@ TEST(HudOverLotTest, EveryLotFillsTheScreenBetweenTheRowsAndNoButtonCoversIt) {
         }
         UseScreen(game, kScreens[0]);
     }
+}
+
+// The first shipped level with a sign turned across the lot (seen edge-on if the plate turned with it).
+int FirstLevelWithASideways(const char* obstacle) {
+    std::string error;
+    const auto database = Orvane::LevelDatabase::LoadFile(Orvane::LevelDatabase::DefaultPath(), error);
+    for (int id = 0; database && id < database->LevelsCount(); ++id)
+        for (const Orvane::ObstacleData& data : database->GetLevel(id)->obstacles)
+            if (data.element && data.element->name == obstacle && (data.angle % 180) != 0) return id;
+    return -1;
+}
+
+TEST(SignFaceTest, EverySignShowsItsFaceToThePlayCamera) {
+    const int levelId = FirstLevelWithASideways("Sign");
+    ASSERT_GE(levelId, 0) << "no shipped level has a sign turned across the lot";
+    GameHarness game;
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+    ASSERT_TRUE(OpenParkingAt(game, levelId));
+    ASSERT_TRUE(StartLevel(game));
+    game.StepSeconds(CameraController::kMoveSeconds);
+    const glm::vec3 camera = Camera::Main()->GetTransform()->Position();
+    int signs = 0;
+    for (const ObstacleController* obstacle : World::FindObjectsOfType<ObstacleController>()) {
+        if (!obstacle->signFace || !obstacle->Data) continue;
+        ++signs;
+        const Transform* face = obstacle->signFace;
+        const float facing = glm::dot(face->Forward(), glm::normalize(camera - face->Position()));
+        EXPECT_GT(facing, 0.8f) << "a sign at heading " << obstacle->Data->angle << " shows its face at "
+                                << facing;
+    }
+    EXPECT_GT(signs, 0);
 }
 
 TEST(HintButtonTest, HiddenWhileTheFirstLevelWalksThePlayerThroughAndShownAfter) {
