@@ -36,11 +36,15 @@ bool IsHintButtonShown() {
     return hint && hint->ActiveInHierarchy();
 }
 
+std::unique_ptr<Orvane::LevelDatabase> ShippedLevels(std::string& error) {
+    return Orvane::LevelDatabase::LoadFile(std::string(MM_ASSET_DIR) + "/parking/levels.json", error);
+}
+
 // The lots the shipped levels have that the HUD is most likely to meet: the smallest, the
 // largest, and the first of each width from 7 cells on.
 std::vector<int> LotsToFrame() {
     std::string error;
-    const auto database = Orvane::LevelDatabase::LoadFile(Orvane::LevelDatabase::DefaultPath(), error);
+    const auto database = ShippedLevels(error);
     if (!database) return {};
     std::vector<int> ids;
     auto area = [&](int id) { return database->GetLevel(id)->size.x * database->GetLevel(id)->size.y; };
@@ -144,7 +148,7 @@ TEST(HudOverLotTest, EveryLotFillsTheScreenBetweenTheRowsAndNoButtonCoversIt) {
 // The first shipped level with a sign turned across the lot (seen edge-on if the plate turned with it).
 int FirstLevelWithASideways(const char* obstacle) {
     std::string error;
-    const auto database = Orvane::LevelDatabase::LoadFile(Orvane::LevelDatabase::DefaultPath(), error);
+    const auto database = ShippedLevels(error);
     for (int id = 0; database && id < database->LevelsCount(); ++id)
         for (const Orvane::ObstacleData& data : database->GetLevel(id)->obstacles)
             if (data.element && data.element->name == obstacle && (data.angle % 180) != 0) return id;
