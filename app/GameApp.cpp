@@ -49,7 +49,10 @@ struct GameApp::Impl {
     std::unique_ptr<Window> window;
     FramePacer pacer;
     std::string pendingScreenshot;
-    Event<const SDL_Event&>::Handler resizeHandler{[](const SDL_Event& event) {
+    Event<const SDL_Event&>::Handler windowHandler{[](const SDL_Event& event) {
+        // Shown, exposed, resized or back from the background: what the screen held may be gone.
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_APP_DIDENTERFOREGROUND)
+            RenderSystem::RequestRedraw();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             ApplyScreenSize();
     }};
@@ -140,7 +143,7 @@ bool GameApp::StartVideo(std::string& error) {
     RenderSystem::Initialise(_Impl->window.get());
     _Impl->pacer.SetVsyncPaced(_Impl->window && !_Options.isHeadless);
     ApplyScreenSize();
-    Platform::Events().Add(_Impl->resizeHandler);
+    Platform::Events().Add(_Impl->windowHandler);
     UIRenderer::Install();
     UIInput::Install([] {
         return PointerState{Input::PointerPosition(), Input::GetPointerDown(), Input::GetPointer(),
@@ -165,6 +168,7 @@ void GameApp::Frame() {
     if (isLastFrame && !_Options.screenshotPath.empty()) RequestScreenshot(_Options.screenshotPath);
     // Fixed-step runs (headless, tests) go as fast as they can; a window holds the frame rate.
     Runtime::Step(_Options.fixedDt > 0 ? _Options.fixedDt : _Impl->pacer.NextFrame());
+    _Impl->pacer.SetFrameShown(!RenderSystem::LastFrameStats().isUnchanged);
     if (_Options.isStats) _Impl->stats.AddFrame(RenderSystem::LastFrameStats(), Time::UnscaledDeltaTime());
     if (!_Impl->pendingScreenshot.empty()) {
         if (RenderSystem::SaveScreenshot(_Impl->pendingScreenshot))
@@ -181,7 +185,7 @@ int GameApp::Run() {
 
 void GameApp::Shutdown() {
     if (!_IsBooted) return;
-    Platform::Events().Remove(_Impl->resizeHandler);
+    Platform::Events().Remove(_Impl->windowHandler);
     Runtime::Shutdown();
     PlayerPrefs::Close();
     AudioDevice::Close();

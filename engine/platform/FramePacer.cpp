@@ -10,7 +10,7 @@ float FramePacer::NextFrame() {
     using namespace std::chrono;
     auto now = MonotonicClock::Now();
     int rate = Application::TargetFrameRate();
-    if (_FrameStart && !_IsVsyncPaced && rate > 0) {
+    if (_FrameStart && !(_IsVsyncPaced && _IsFrameShown) && rate > 0) {
         auto period = duration_cast<MonotonicClock::Clock::duration>(duration<double>(1.0 / rate));
         // Deadlines follow each other at the period so rounding does not drift the rate; a
         // frame that ran late starts a fresh schedule rather than rushing to catch up.

@@ -1,6 +1,6 @@
 #pragma once
 // FramePacer: holds the frame loop at Application::TargetFrameRate() by sleeping out the rest of
-// each frame, unless vsync already paces it (or the rate is 0 or less: as fast as possible), and
+// each frame, unless vsync already paced it (or the rate is 0 or less: as fast as possible), and
 // measures the real duration of every frame.
 //
 //   FramePacer pacer;
@@ -24,11 +24,15 @@ public:
 
     void SetVsyncPaced(bool isVsyncPaced) { _IsVsyncPaced = isVsyncPaced; }
     bool IsVsyncPaced() const { return _IsVsyncPaced; }
+    // A frame that was not shown (it looked like the one on screen) did not wait for the
+    // display, so the next call sleeps out its time even when vsync paces the loop.
+    void SetFrameShown(bool isShown) { _IsFrameShown = isShown; }
 
 private:
     std::optional<MonotonicClock::Clock::time_point> _FrameStart;
     MonotonicClock::Clock::time_point _Deadline;
     bool _IsVsyncPaced = false;
+    bool _IsFrameShown = true;
 };
 
 }  // namespace mm

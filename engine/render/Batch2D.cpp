@@ -1,6 +1,7 @@
 #include "engine/render/Batch2D.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Fingerprint.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextLayout.h"
@@ -237,6 +238,18 @@ void Batch2D::DrawGlyphs(const TextLayout& layout, glm::vec2 topLeft, float boxW
                     glm::vec4(0),
                     glm::vec4(float(Kind::Glyph), 0, 0, 1)};
     }
+}
+
+void Batch2D::AddTo(Fingerprint& fingerprint) const {
+    // Plain members only, so no padding byte is hashed.
+    static_assert(sizeof(Command) == 8 * 4 && sizeof(Vertex) == 17 * 4 && sizeof(Rect) == 4 * 4);
+    fingerprint.Add(_ViewProjection);
+    fingerprint.Add(_Viewport);
+    fingerprint.Add(_IsDepthTest);
+    fingerprint.AddAll(std::span<const Command>(_Commands));
+    fingerprint.AddAll(std::span<const Rect>(_Clips));
+    fingerprint.AddAll(std::span<const Vertex>(_Vertices));
+    fingerprint.AddAll(std::span<const uint16_t>(_Indices));
 }
 
 void Batch2D::End(RenderDevice& device) {

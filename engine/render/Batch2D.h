@@ -22,6 +22,7 @@
 
 namespace mm {
 
+class Fingerprint;
 class RenderDevice;
 class Texture;
 struct TextStyle;
@@ -74,6 +75,10 @@ public:
     void Begin(const glm::mat4& viewProjection, const glm::ivec4& viewport, bool isDepthTest = false);
     // Sorts and submits everything drawn since Begin.
     void End(RenderDevice& device);
+    // Ends the pass without drawing it (a frame that looks like the one on screen).
+    void Drop() { _IsActive = false; }
+    // Everything drawn since Begin, as it would reach the device.
+    void AddTo(Fingerprint& fingerprint) const;
     bool IsActive() const { return _IsActive; }
 
     // State applied to the draws that follow.

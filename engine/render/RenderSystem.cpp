@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Fingerprint.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -38,6 +39,24 @@ struct Overlay {
     RenderSystem::OverlayPass pass;
 };
 
+struct Lighting {
+    glm::vec3 direction{0, -1, 0};
+    Color color = Color::White();
+};
+
+// One pass of the frame as recorded before anything reaches the device: a camera's view (its
+// meshes and its world-space batch), the depth of a camera's shadow casters, or the overlays (a
+// batch each).
+struct RecordedPass {
+    PassDesc desc;
+    glm::mat4 viewProjection{1};
+    Lighting lighting;
+    bool isShadowCasters = false;
+    MeshShadow shadow;  // what the lit meshes read their shadows from
+    std::vector<MeshItem> meshes;
+    size_t firstBatch = 0, batchCount = 0;
+};
+
 struct State {
     std::unique_ptr<RenderDevice> device = CreateNullDevice();
     Window* window = nullptr;
@@ -45,23 +64,22 @@ struct State {
     glm::ivec2 screenSize = Window::kDesignSize;
     std::vector<Overlay> overlays;
     int nextOverlayId = 1;
-    Batch2D batch;
-    std::vector<MeshItem> meshes;
+    // Kept from frame to frame with their buffers; the first passCount / batchCount are this
+    // frame's.
+    std::vector<RecordedPass> passes;
+    std::vector<std::unique_ptr<Batch2D>> batches;
+    size_t passCount = 0, batchCount = 0;
     ShadowPass shadows;
     FrameStats stats;
     bool drawsEveryFrame = true;
+    int64_t framesShown = 0;
+    std::optional<uint64_t> shownFrame;  // fingerprint of the frame on screen, when known
 };
 
 // Never destroyed: textures and meshes freed during static destruction still find a device.
 State& S() {
     static State* state = new State;
     return *state;
-}
-
-void OnRender() {
-    if (!S().drawsEveryFrame) return;
-    RenderSystem::RenderFrame();
-    RenderSystem::Present();
 }
 
 glm::ivec4 Viewport(const Rect& normalised, glm::ivec2 target) {
@@ -71,11 +89,6 @@ glm::ivec4 Viewport(const Rect& normalised, glm::ivec2 target) {
     return {x, y, std::max(0, x1 - x), std::max(0, y1 - y)};
 }
 
-struct Lighting {
-    glm::vec3 direction;
-    Color color;
-};
-
 Lighting SceneLighting() {
     Light* light = Light::Main();
     if (!light) return {glm::normalize(Light::kDefaultDirection), Color::White()};
@@ -83,80 +96,222 @@ Lighting SceneLighting() {
     return {light->Direction(), light->color * Color(k, k, k, 1)};
 }
 
-enum class MeshKind { Opaque, Transparent, ShadowCaster };
+// Every mesh a pass draws, shadow casters included, is made here.
+MeshDraw MakeMeshDraw(const MeshItem& item, const RecordedPass& pass) {
+    MeshDraw draw;
+    draw.mesh = item.mesh->DeviceHandle();
+    draw.indexCount = static_cast<uint32_t>(item.mesh->indices.size());
+    draw.model = item.model;
+    draw.viewProjection = pass.viewProjection;
+    draw.color = item.material->color;
+    draw.tint = item.material->tint;
+    draw.grayscale = item.material->grayscale;
+    draw.isLit = item.material->isLit;
+    draw.isTransparent = item.material->IsTransparent();
+    draw.lightDirection = pass.lighting.direction;
+    draw.lightColor = pass.lighting.color;
+    draw.ambientColor = Light::ambientColor;
+    draw.isShadowCaster = pass.isShadowCasters;
+    draw.shadow = pass.shadow;
+    return draw;
+}
 
-struct MeshPass {
-    glm::mat4 viewProjection;
-    Lighting lighting;
-    MeshKind kind;
-    MeshShadow shadow;  // what the lit meshes read their shadows from
-};
-
-// Every mesh the camera's passes draw, shadow casters included, goes through here.
-void DrawMeshes(RenderDevice& device, const std::vector<MeshItem>& items, const MeshPass& pass) {
-    bool isTransparent = pass.kind == MeshKind::Transparent;
-    for (const MeshItem& item : items) {
+void DrawMeshes(RenderDevice& device, const RecordedPass& pass, bool isTransparent) {
+    for (const MeshItem& item : pass.meshes) {
         if (item.material->IsTransparent() != isTransparent) continue;
-        MeshDraw draw;
         if (item.mesh->indices.empty()) continue;  // nothing to draw
-        draw.mesh = item.mesh->DeviceHandle();
-        draw.indexCount = static_cast<uint32_t>(item.mesh->indices.size());
-        draw.model = item.model;
-        draw.viewProjection = pass.viewProjection;
-        draw.color = item.material->color;
-        draw.tint = item.material->tint;
-        draw.grayscale = item.material->grayscale;
-        draw.isLit = item.material->isLit;
-        draw.isTransparent = isTransparent;
-        draw.lightDirection = pass.lighting.direction;
-        draw.lightColor = pass.lighting.color;
-        draw.ambientColor = Light::ambientColor;
-        draw.isShadowCaster = pass.kind == MeshKind::ShadowCaster;
-        draw.shadow = pass.shadow;
-        device.DrawMesh(draw);
+        device.DrawMesh(MakeMeshDraw(item, pass));
     }
 }
 
-void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
+RecordedPass& NewPass(const PassDesc& desc) {
     State& s = S();
-    RenderDevice& device = *s.device;
-    PassDesc pass;
+    if (s.passCount == s.passes.size()) s.passes.emplace_back();
+    RecordedPass& pass = s.passes[s.passCount++];
+    pass.desc = desc;
+    pass.viewProjection = glm::mat4(1);
+    pass.lighting = {};
+    pass.isShadowCasters = false;
+    pass.shadow = {};
+    pass.meshes.clear();
+    pass.firstBatch = s.batchCount;
+    pass.batchCount = 0;
+    return pass;
+}
+
+// A batch of the pass recorded last.
+Batch2D& NewBatch(RecordedPass& pass) {
+    State& s = S();
+    if (s.batchCount == s.batches.size()) s.batches.push_back(std::make_unique<Batch2D>());
+    ++pass.batchCount;
+    return *s.batches[s.batchCount++];
+}
+
+void RecordCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
+    State& s = S();
+    PassDesc desc;
     glm::ivec2 targetSize = RenderSystem::DrawableSize();
     if (camera.targetTexture) {
-        pass.target = camera.targetTexture->TargetHandle();
+        desc.target = camera.targetTexture->TargetHandle();
         targetSize = {camera.targetTexture->Width(), camera.targetTexture->Height()};
     }
-    pass.size = targetSize;
-    pass.viewport = Viewport(camera.rect, targetSize);
-    if (camera.clearFlags == CameraClearFlags::SolidColor) pass.clearColor = camera.backgroundColor;
-    pass.isClearDepth = camera.clearFlags != CameraClearFlags::Nothing;
-    glm::mat4 viewProjection = camera.ViewProjectionMatrix();
+    desc.size = targetSize;
+    desc.viewport = Viewport(camera.rect, targetSize);
+    if (camera.clearFlags == CameraClearFlags::SolidColor) desc.clearColor = camera.backgroundColor;
+    desc.isClearDepth = camera.clearFlags != CameraClearFlags::Nothing;
+    RecordedPass& pass = NewPass(desc);
+    pass.viewProjection = camera.ViewProjectionMatrix();
+    Batch2D& batch = NewBatch(pass);
+    batch.Begin(pass.viewProjection, desc.viewport, true);
+
     const Transform* eye = camera.GetTransform();
-    s.meshes.clear();
-    s.batch.Begin(viewProjection, pass.viewport, true);
-    RenderContext context{camera, eye->Position(), eye->Forward(), s.batch, s.meshes};
+    RenderContext context{camera, eye->Position(), eye->Forward(), batch, pass.meshes};
     for (Renderer* renderer : renderers) {
         uint32_t layerBit = 1u << (renderer->GetGameObject()->Layer() & 31);
         if (camera.cullingMask & layerBit) renderer->Collect(context);
     }
     // Opaque near to far (cheap on fill), transparent far to near (correct blending).
-    std::stable_sort(s.meshes.begin(), s.meshes.end(), [](const MeshItem& a, const MeshItem& b) {
+    std::stable_sort(pass.meshes.begin(), pass.meshes.end(), [](const MeshItem& a, const MeshItem& b) {
         bool ta = a.material->IsTransparent(), tb = b.material->IsTransparent();
         if (ta != tb) return !ta;
         return ta ? a.distance > b.distance : a.distance < b.distance;
     });
-    Lighting lighting = s.meshes.empty() ? Lighting{} : SceneLighting();
-    MeshShadow shadow;
-    if (s.shadows.Prepare(device, camera, lighting.direction, s.meshes)) {
-        device.BeginPass(s.shadows.Pass());
-        DrawMeshes(device, s.shadows.Casters(),
-                   {s.shadows.LightViewProjection(), lighting, MeshKind::ShadowCaster, {}});
-        shadow = s.shadows.Receiving();
+    if (!pass.meshes.empty()) pass.lighting = SceneLighting();
+    if (!s.shadows.Prepare(*s.device, camera, pass.lighting.direction, pass.meshes)) return;
+    pass.shadow = s.shadows.Receiving();
+    Lighting lighting = pass.lighting;
+    RecordedPass& casters = NewPass(s.shadows.Pass());  // `pass` may have moved
+    casters.viewProjection = s.shadows.LightViewProjection();
+    casters.lighting = lighting;
+    casters.isShadowCasters = true;
+    casters.meshes = s.shadows.Casters();
+    // The casters draw their depth right before the camera that reads it: every camera that
+    // has shadows shares the one map.
+    std::swap(s.passes[s.passCount - 2], s.passes[s.passCount - 1]);
+}
+
+// Every camera's view, then the overlays; nothing reaches the device yet.
+void RecordFrame() {
+    State& s = S();
+    s.passCount = s.batchCount = 0;
+    glm::ivec2 drawable = RenderSystem::DrawableSize();
+    glm::ivec4 full{0, 0, drawable.x, drawable.y};
+
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    std::vector<Renderer*> renderers = World::FindObjectsOfType<Renderer>();
+    std::erase_if(renderers, [](Renderer* r) { return !r->Enabled(); });
+    // Cameras drawing into textures go first so the screen cameras can show their results.
+    std::stable_partition(cameras.begin(), cameras.end(),
+                          [](Camera* c) { return c->targetTexture != nullptr; });
+    bool isScreenCleared = false;
+    for (Camera* camera : cameras) {
+        isScreenCleared |= !camera->targetTexture;
+        RecordCamera(*camera, renderers);
     }
-    device.BeginPass(pass);
-    DrawMeshes(device, s.meshes, {viewProjection, lighting, MeshKind::Opaque, shadow});
-    s.batch.End(device);
-    DrawMeshes(device, s.meshes, {viewProjection, lighting, MeshKind::Transparent, shadow});
+    if (!isScreenCleared) NewPass({0, drawable, full, Color::Black(), true});
+
+    // Copy: a pass may add or remove passes while it runs.
+    std::vector<Overlay> overlays = s.overlays;
+    if (overlays.empty()) return;
+    RecordedPass& pass = NewPass({0, drawable, full, std::nullopt, false});
+    glm::vec2 screen = RenderSystem::ScreenSize();
+    glm::mat4 projection = glm::ortho(0.f, screen.x, 0.f, screen.y, -1.f, 1.f);
+    for (Overlay& overlay : overlays) {
+        Batch2D& batch = NewBatch(pass);
+        batch.Begin(projection, full);
+        overlay.pass(batch);
+    }
+}
+
+void AddTo(Fingerprint& fingerprint, const PassDesc& desc) {
+    fingerprint.Add(desc.target);
+    fingerprint.Add(desc.size);
+    fingerprint.Add(desc.viewport);
+    fingerprint.Add(desc.clearColor.has_value());
+    if (desc.clearColor) fingerprint.Add(*desc.clearColor);
+    fingerprint.Add(desc.isClearDepth);
+}
+
+void AddTo(Fingerprint& fingerprint, const MeshDraw& draw) {
+    // Field by field: the struct has padding.
+    fingerprint.Add(draw.mesh);
+    fingerprint.Add(draw.indexCount);
+    fingerprint.Add(draw.model);
+    fingerprint.Add(draw.viewProjection);
+    fingerprint.Add(draw.color);
+    fingerprint.Add(draw.tint);
+    fingerprint.Add(draw.grayscale);
+    fingerprint.Add(draw.isLit);
+    fingerprint.Add(draw.isTransparent);
+    fingerprint.Add(draw.lightDirection);
+    fingerprint.Add(draw.lightColor);
+    fingerprint.Add(draw.ambientColor);
+    fingerprint.Add(draw.isShadowCaster);
+    fingerprint.Add(draw.shadow.map);
+    fingerprint.Add(draw.shadow.lightViewProjection);
+    fingerprint.Add(draw.shadow.texel);
+    fingerprint.Add(draw.shadow.normalOffset);
+    fingerprint.Add(draw.shadow.strength);
+}
+
+uint64_t RecordedFingerprint() {
+    State& s = S();
+    Fingerprint fingerprint;
+    fingerprint.Add(RenderSystem::DrawableSize());
+    for (size_t p = 0; p < s.passCount; ++p) {
+        const RecordedPass& pass = s.passes[p];
+        AddTo(fingerprint, pass.desc);
+        for (const MeshItem& item : pass.meshes)
+            if (!item.mesh->indices.empty()) AddTo(fingerprint, MakeMeshDraw(item, pass));
+        for (size_t b = 0; b < pass.batchCount; ++b) s.batches[pass.firstBatch + b]->AddTo(fingerprint);
+    }
+    return fingerprint.Value();
+}
+
+void SubmitRecorded() {
+    State& s = S();
+    RenderDevice& device = *s.device;
+    for (size_t p = 0; p < s.passCount; ++p) {
+        const RecordedPass& pass = s.passes[p];
+        device.BeginPass(pass.desc);
+        DrawMeshes(device, pass, false);
+        for (size_t b = 0; b < pass.batchCount; ++b) s.batches[pass.firstBatch + b]->End(device);
+        if (!pass.isShadowCasters) DrawMeshes(device, pass, true);
+    }
+}
+
+void DropRecorded() {
+    State& s = S();
+    for (size_t b = 0; b < s.batchCount; ++b) s.batches[b]->Drop();
+}
+
+// Uploads made since the last frame (textures and meshes built in the updates) count here too.
+void EndFrameStats(bool isUnchanged) {
+    State& s = S();
+    RenderDevice& device = *s.device;
+    s.stats = {device.DrawCalls(), device.Triangles(), device.Uploads(), device.UploadBytes(), isUnchanged};
+    device.ResetCounters();
+}
+
+// The Render phase: a frame that would look like the one on screen is neither drawn nor shown
+// again (a loading screen between two steps of its spinner, a still popup). Textures or meshes
+// uploaded since the last frame count as a change, whatever the draws.
+void OnRender() {
+    State& s = S();
+    if (!s.drawsEveryFrame) return;
+    RecordFrame();
+    bool isCompared = s.window && !s.device->IsNull();
+    std::optional<uint64_t> fingerprint;
+    if (isCompared) fingerprint = RecordedFingerprint();
+    if (fingerprint && fingerprint == s.shownFrame && s.device->Uploads() == 0) {
+        DropRecorded();
+        EndFrameStats(true);
+        return;
+    }
+    SubmitRecorded();
+    EndFrameStats(false);
+    RenderSystem::Present();
+    s.shownFrame = fingerprint;
 }
 
 }  // namespace
@@ -168,6 +323,7 @@ void Start(std::unique_ptr<RenderDevice> device, Window* window) {
     s.device = std::move(device);
     s.window = window;
     s.isInitialised = true;
+    s.shownFrame.reset();
     auto hook = Event<>::Handler::From(&OnRender);
     if (!Runtime::Hooks(FramePhase::Render).Contains(hook)) Runtime::Hooks(FramePhase::Render).Add(hook);
     Log::Info("[Render] {} renderer", s.device->IsNull() ? "null" : "GLES");
@@ -246,48 +402,29 @@ void RenderSystem::RemoveOverlayPass(int id) {
 }
 
 void RenderSystem::RenderFrame() {
-    State& s = S();
-    RenderDevice& device = *s.device;
-    glm::ivec2 drawable = DrawableSize();
-    glm::ivec4 full{0, 0, drawable.x, drawable.y};
-
-    std::vector<Camera*> cameras = Camera::AllCameras();
-    std::vector<Renderer*> renderers = World::FindObjectsOfType<Renderer>();
-    std::erase_if(renderers, [](Renderer* r) { return !r->Enabled(); });
-    // Cameras drawing into textures go first so the screen cameras can show their results.
-    std::stable_partition(cameras.begin(), cameras.end(),
-                          [](Camera* c) { return c->targetTexture != nullptr; });
-    bool isScreenCleared = false;
-    for (Camera* camera : cameras) {
-        isScreenCleared |= !camera->targetTexture;
-        DrawCamera(*camera, renderers);
-    }
-    if (!isScreenCleared) device.BeginPass({0, drawable, full, Color::Black(), true});
-
-    // Copy: a pass may add or remove passes while it runs.
-    std::vector<Overlay> overlays = s.overlays;
-    if (!overlays.empty()) {
-        device.BeginPass({0, drawable, full, std::nullopt, false});
-        glm::vec2 screen = ScreenSize();
-        glm::mat4 projection = glm::ortho(0.f, screen.x, 0.f, screen.y, -1.f, 1.f);
-        for (Overlay& overlay : overlays) {
-            s.batch.Begin(projection, full);
-            overlay.pass(s.batch);
-            s.batch.End(device);
-        }
-    }
-    // Uploads made since the last frame (textures and meshes built in the updates) count here too.
-    s.stats = {device.DrawCalls(), device.Triangles(), device.Uploads(), device.UploadBytes()};
-    device.ResetCounters();
+    RecordFrame();
+    SubmitRecorded();
+    EndFrameStats(false);
+    // The back buffer no longer holds what the screen shows.
+    S().shownFrame.reset();
 }
 
 void RenderSystem::Present() {
     State& s = S();
     if (!s.window) return;
     s.window->SwapBuffers();
+    ++s.framesShown;
     // An offscreen surface's swap shows nothing and so flushes nothing: without this, a software
     // rasteriser queues every frame's commands (and their memory) until something reads back.
     if (s.window->IsOffscreen()) s.device->Flush();
+}
+
+int64_t RenderSystem::FramesShown() {
+    return S().framesShown;
+}
+
+void RenderSystem::RequestRedraw() {
+    S().shownFrame.reset();
 }
 
 const FrameStats& RenderSystem::LastFrameStats() {

@@ -27,6 +27,8 @@ struct FrameStats {
     int triangles = 0;
     int uploads = 0;  // vertex, index and texture transfers to the GPU
     int64_t uploadBytes = 0;
+    // It would have looked like the frame on screen, so it was neither drawn nor shown.
+    bool isUnchanged = false;
 };
 
 class RenderSystem {
@@ -55,10 +57,15 @@ public:
     static int AddOverlayPass(int order, OverlayPass pass);
     static void RemoveOverlayPass(int id);
 
-    // Draws the frame into the back buffer without presenting (the Render hook also presents).
+    // Draws the frame into the back buffer without presenting. The Render hook draws and
+    // presents only a frame that differs from the one on screen (by a fingerprint of its draws
+    // and of the uploads since the last frame).
     static void RenderFrame();
     static void Present();
     static const FrameStats& LastFrameStats();
+    static int64_t FramesShown();
+    // The screen's content may be lost (a window shown again, a new surface): draw the next frame.
+    static void RequestRedraw();
 
     // Off: frames run without drawing, and only captures draw (tests that look at a few
     // pictures of many frames). On by default.

@@ -2,8 +2,12 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "src/shell/LogGame.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -70,6 +74,8 @@ Routine LoadingManager::LoadingTime(std::string sceneLoad, bool isFade, bool isU
     }
     load->SetAllowSceneActivation(false);
     double startTime = Time::TimeSinceStart();
+    int64_t startFrame = Time::FrameCount(), startShown = RenderSystem::FramesShown();
+    LogGame::Log(fmt::format("[Loading Manager] Loading \"{}\" at frame {}", sceneLoad, startFrame));
     while (load->Progress() < 0.9f) co_await NextFrame{};
 
     SetOpacity(1);
@@ -78,6 +84,10 @@ Routine LoadingManager::LoadingTime(std::string sceneLoad, bool isFade, bool isU
         float hold = static_cast<float>(std::max(0.0, std::min(1.0, 1.0 - elapsed)));
         if (hold > 0) co_await WaitForSeconds{hold};
     }
+    // What the hold cost: frames that looked like the one before were not drawn.
+    LogGame::Log(fmt::format("[Loading Manager] \"{}\" ready after {:.2f} s: {} frames, {} drawn", sceneLoad,
+                             Time::TimeSinceStart() - startTime, Time::FrameCount() - startFrame,
+                             RenderSystem::FramesShown() - startShown));
     load->SetAllowSceneActivation(true);
     co_await NextFrame{};
 

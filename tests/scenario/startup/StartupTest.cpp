@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 #include "src/startup/ApplicationManager.h"
 #include "src/startup/LoadingManager.h"
 #include "tests/harness/GameHarness.h"
@@ -60,6 +61,31 @@ TEST(StartupTest, SceneLoadingLeadsBackIntoTheMergeScene) {
     PlayIntoTheMergeScene(game, held);
     EXPECT_EQ(LoadingManager::Instance(), persistent);  // the copy in Scene-Loading gave way
     EXPECT_EQ(World::FindObjectsOfType<ApplicationManager>().size(), 1u);
+}
+
+// On a real renderer the opaque loading screen is drawn only when its spinner steps: the hold's
+// other frames would look the same.
+TEST(StartupTest, TheHoldDrawsAFrameOnlyWhenTheSpinnerSteps) {
+    HarnessOptions options;
+    options.isVideoNone = false;
+    options.drawsEveryFrame = true;
+    GameHarness game(options);
+    ASSERT_TRUE(game.Boot()) << game.Error();
+    if (RenderSystem::IsNull()) GTEST_SKIP() << "no OpenGL ES context";
+    int opaqueFrames = 0;
+    int64_t drawn = 0;
+    game.StepUntil([&] {
+        LoadingManager* loading = LoadingManager::Instance();
+        bool isOpaque = loading && loading->IsLoading() && loading->Opacity() >= 1.0f;
+        opaqueFrames += isOpaque;
+        drawn += isOpaque && !RenderSystem::LastFrameStats().isUnchanged;
+        return game.ActiveSceneName() == "Scene-Dev" && loading && !loading->IsLoading();
+    });
+    EXPECT_GE(opaqueFrames, 55);
+    // 270 degrees a second in 30-degree steps: about nine a second, and it must keep moving.
+    EXPECT_GE(drawn, 6);
+    EXPECT_LE(drawn, 12);
+    EXPECT_TRUE(game.Log().Contains("[Loading Manager] \"Scene-Dev\" ready after 1.00 s"));
 }
 
 TEST(StartupTest, MissingTablesStopStartUpWithOneClearError) {

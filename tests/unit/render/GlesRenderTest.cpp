@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace mm;
 
@@ -255,4 +256,49 @@ TEST_F(GlesRenderTest, ShadowsFallOnTheGroundBesideTheirCaster) {
     Color seen = At(*frame, glm::vec2(camera->WorldToScreenPoint({0, 0, 1.5f})));
     EXPECT_TRUE(Near(seen, Gray(lit), 0.03f)) << "no shadows when the camera does not ask: " << Show(seen);
     Light::ambientColor = {0.45f, 0.45f, 0.5f, 1};
+}
+
+// A frame that would look like the one on screen is neither drawn nor shown; anything that can
+// change a pixel (a draw, a camera, an upload, a lost screen, a capture) brings the next one.
+TEST_F(GlesRenderTest, OnlyAFrameThatDiffersFromTheScreenIsDrawn) {
+    MM_REQUIRE_GLES();
+    float x = 20;
+    int pass = RenderSystem::AddOverlayPass(0, [&](Batch2D& batch) {
+        batch.DrawQuad({x, 20, 40, 40}, kRed);
+    });
+    auto texture = Texture::Create(4, 4, nullptr);
+    std::vector<uint32_t> pixels(16, 0xFFFFFFFFu);
+    GameObject* eye = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool isDrawn;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, false},
+        {"nothing changed again", [] {}, false},
+        {"a quad moved", [&] { x += 1; }, true},
+        {"moved back: unlike the screen", [&] { x -= 1; }, true},
+        {"a texture uploaded", [&] { texture->Update(0, 0, 4, 4, pixels.data()); }, true},
+        {"a camera came", [&] { eye = GameObject::Create("eye"), eye->AddComponent<Camera>(); }, true},
+        {"the camera moved",
+         [&] {
+             eye->GetTransform()->SetPosition({0, 1, -10});
+         },
+         true},
+        {"the screen may be lost", [] { RenderSystem::RequestRedraw(); }, true},
+        {"a screenshot drew into the back buffer", [] { RenderSystem::CaptureScreen(); }, true},
+        {"still", [] {}, false},
+    };
+    Runtime::Step(1.0f / 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        int64_t shown = RenderSystem::FramesShown();
+        Runtime::Step(1.0f / 60);
+        EXPECT_EQ(RenderSystem::FramesShown() - shown, c.isDrawn ? 1 : 0);
+        EXPECT_EQ(RenderSystem::LastFrameStats().isUnchanged, !c.isDrawn);
+        EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls > 0, c.isDrawn);
+    }
+    RenderSystem::RemoveOverlayPass(pass);
 }
