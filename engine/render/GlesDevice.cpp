@@ -319,6 +319,7 @@ public:
     }
 
     ~GlesDevice() override {
+        if (_FrameFence) glDeleteSync(_FrameFence);
         for (auto& [handle, mesh] : _Meshes) FreeMesh(mesh);
         for (auto& [handle, map] : _ShadowMaps) FreeShadowMap(map);
         glDeleteBuffers(1, &_BatchVbo);
@@ -512,7 +513,16 @@ public:
         return bitmap;
     }
 
-    void Flush() override { glFlush(); }
+    // One frame in flight: this one goes to the GPU and the one before must be done, so the
+    // queue (and a software rasteriser's memory) never grows and no later call waits for a pile.
+    void Flush() override {
+        GLsync previous = _FrameFence;
+        _FrameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        if (!previous) return;
+        glClientWaitSync(previous, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previous);
+    }
 
 protected:
     void SubmitBatch(const BatchDraw& draw) override {
@@ -627,6 +637,7 @@ private:
     std::unordered_map<uint32_t, GlMesh> _Meshes;
     std::unordered_map<uint32_t, GLuint> _Depths;
     std::unordered_map<uint32_t, GlShadowMap> _ShadowMaps;
+    GLsync _FrameFence = nullptr;
 };
 
 }  // namespace

@@ -102,7 +102,8 @@ public:
         Count(draw.indexCount);
         SubmitMesh(draw);
     }
-    // Hands the frame's commands to the GPU now (a window's swap does that on its own).
+    // Hands the frame's commands to the GPU now (a window's swap does that on its own); on GLES
+    // it then waits for the frame before, so at most one frame is in flight.
     virtual void Flush() {}
     // Pixels of a target (0 = the window's back buffer), top row first.
     virtual std::optional<Bitmap> ReadPixels(uint32_t target, glm::ivec2 size) = 0;
