@@ -58,6 +58,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     if (options.isResizable) flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    // Held through the tries: a dropped window would otherwise unload the GL driver, and the
+    // next one load and start it again (a tenth of a second on a software renderer).
+    bool isDriverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
     // With multisampling first, then without: not every driver offers it, and a software one
     // is not asked to.
     for (int samples : {options.multisamples, 0}) {
@@ -78,6 +81,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         window = nullptr;
         if (samples == 0) break;
     }
+    if (isDriverHeld) SDL_GL_UnloadLibrary();  // the window made keeps its own hold
     if (!context) {
         Log::Error("[Window] cannot create an OpenGL ES 3.0 context: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
