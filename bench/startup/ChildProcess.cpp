@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 extern char** environ;
 
@@ -19,14 +21,34 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// User and system CPU seconds of a running process, all its threads; empty when unreadable.
+std::optional<double> CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return std::nullopt;
+    // Fields after the command name (which may hold blanks, so it is skipped to its ')'):
+    // state is field 3, utime and stime are fields 14 and 15.
+    size_t close = text.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i < 14; ++i) fields >> field;
+    long long user = 0, system = 0;
+    if (!(fields >> user >> system)) return std::nullopt;
+    return double(user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
 // Notes the first line holding each mark; lines are matched as they complete.
-void MatchLines(std::string& pending, const std::vector<std::string>& marks, double now, ChildRun& run) {
+void MatchLines(std::string& pending, const std::vector<std::string>& marks, double now, pid_t pid,
+                ChildRun& run) {
     size_t end;
     while ((end = pending.find('\n')) != std::string::npos) {
         std::string_view line(pending.data(), end);
         for (size_t i = 0; i < marks.size(); ++i)
-            if (!run.markSeconds[i] && line.find(marks[i]) != std::string_view::npos)
+            if (!run.markSeconds[i] && line.find(marks[i]) != std::string_view::npos) {
                 run.markSeconds[i] = now;
+                run.markCpuSeconds[i] = CpuSeconds(pid);
+            }
         run.output.append(pending, 0, end + 1);
         pending.erase(0, end + 1);
     }
@@ -38,6 +60,7 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::vector<s
                   double timeLimitSeconds) {
     ChildRun run;
     run.markSeconds.resize(marks.size());
+    run.markCpuSeconds.resize(marks.size());
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         run.output = "cannot make a pipe";
@@ -78,7 +101,7 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::vector<s
         ssize_t count = read(pipeEnds[0], buffer, sizeof buffer);
         if (count <= 0) break;  // the child closed its output: it is exiting
         pending.append(buffer, static_cast<size_t>(count));
-        MatchLines(pending, marks, SecondsSince(start), run);
+        MatchLines(pending, marks, SecondsSince(start), pid, run);
     }
     close(pipeEnds[0]);
     int status = 0;

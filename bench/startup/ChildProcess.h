@@ -1,6 +1,7 @@
 #pragma once
 // ChildProcess: runs a program with its stdout and stderr on one pipe and notes, from the moment
-// it was started, when each awaited text first shows up in its output and when it exits.
+// it was started, when each awaited text first shows up in its output (and the CPU time the
+// child had used by then, all its threads) and when it exits.
 
 #include <optional>
 #include <string>
@@ -9,8 +10,9 @@
 namespace mm {
 
 struct ChildRun {
-    std::vector<std::optional<double>> markSeconds;  // per awaited text; empty when never printed
-    std::optional<double> exitSeconds;               // empty when it was killed at the time limit
+    std::vector<std::optional<double>> markSeconds;     // per awaited text; empty when never printed
+    std::vector<std::optional<double>> markCpuSeconds;  // the child's CPU seconds at each mark
+    std::optional<double> exitSeconds;                  // empty when it was killed at the time limit
     int exitCode = -1;
     std::string output;  // everything it printed, for the error message of a failed run
 };
