@@ -1,12 +1,14 @@
 // One frame of the merge scene with a full board and a full track (a saved game written before
-// boot), the game booted in-process as the scenario tests boot it: CPU time per frame, split into
-// the updates and everything after them (render submission, routines, the preference commit),
-// and draw calls and triangles per frame. Once on the null renderer, once on offscreen GLES
-// (Mesa), where the real time also holds the software rasteriser's work (its threads are not in
-// the CPU time, which is the main thread's).
+// boot), and one of the largest parking level, the game booted in-process as the scenario tests
+// boot it: CPU time per frame, split into the updates, the render phase (GL submission) and
+// everything after the updates (render, routines, the preference commit), and draw calls,
+// triangles and uploaded bytes per frame. The merge frame once on the null renderer, both on
+// offscreen GLES (Mesa), where the real time also holds the software rasteriser's work (its
+// threads are not in the CPU time, which is the main thread's).
 
 #include "bench/frame/FullBoardRecord.h"
 #include "bench/frame/MergeSceneBoot.h"
+#include "bench/frame/ParkingLevelBoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
@@ -26,21 +28,24 @@ double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
 }
 
-// Marks the end of the updates (after LateUpdate and its hooks) in each frame.
-class UpdateEndMark {
+// Marks a point of each frame: the end of the updates (after LateUpdate and its hooks), or the
+// end of the render phase (drawing, presenting and the offscreen flush).
+class PhaseMark {
 public:
-    UpdateEndMark() {
-        Hooks().Add(Event<>::Handler([this] { _At = ThreadCpuSeconds(); }, this));
+    explicit PhaseMark(FramePhase phase) : _Phase(phase) {
+        Runtime::Hooks(_Phase).Add(Event<>::Handler([this] { _At = ThreadCpuSeconds(); }, this));
     }
-    ~UpdateEndMark() { Hooks().RemoveTarget(this); }
+    ~PhaseMark() { Runtime::Hooks(_Phase).RemoveTarget(this); }
     double At() const { return _At; }
 
 private:
-    static Event<>& Hooks() { return Runtime::Hooks(FramePhase::AfterLateUpdate); }
+    FramePhase _Phase;
     double _At = 0;
 };
 
-void BM_MergeFrame(benchmark::State& state, bool isVideoNone) {
+enum class Scene { MergeBoard, Parking };
+
+void BM_Frame(benchmark::State& state, Scene scene, bool isVideoNone) {
     HarnessOptions options;
     options.isVideoNone = isVideoNone;
     options.drawsEveryFrame = true;
@@ -48,7 +53,9 @@ void BM_MergeFrame(benchmark::State& state, bool isVideoNone) {
     Log::SetConsoleEnabled(false);  // the game's log would bury the table
     std::string error;
     int bootFrames = -1;
-    if (!FullBoardRecord::Write(game.DataDir()))
+    if (scene == Scene::Parking)
+        bootFrames = ParkingLevelBoot::BootAndStart(game, error) ? 0 : -1;
+    else if (!FullBoardRecord::Write(game.DataDir()))
         error = "cannot write the saved game in " + game.DataDir();
     else
         bootFrames = MergeSceneBoot::BootAndStep(game, error);
@@ -59,9 +66,10 @@ void BM_MergeFrame(benchmark::State& state, bool isVideoNone) {
     }
     game.StepSeconds(1);  // past the first frames' one-off work (text atlases, pools, Start)
 
-    UpdateEndMark mark;  // added last, so it runs after every engine hook of that phase
-    double updateSeconds = 0, afterSeconds = 0;
-    int64_t drawCalls = 0, triangles = 0;
+    // Added last, so they run after every engine hook of their phase.
+    PhaseMark updatesEnd(FramePhase::AfterLateUpdate), renderEnd(FramePhase::FrameEnd);
+    double updateSeconds = 0, renderSeconds = 0, afterSeconds = 0;
+    int64_t drawCalls = 0, triangles = 0, uploadBytes = 0;
     for (auto _ : state) {
         double start = ThreadCpuSeconds();
         game.StepFrames(1);
@@ -69,27 +77,39 @@ void BM_MergeFrame(benchmark::State& state, bool isVideoNone) {
         // frame's drawing would pile up and run when the context goes.
         if (!isVideoNone) glFinish();
         double end = ThreadCpuSeconds();
-        updateSeconds += mark.At() - start;
-        afterSeconds += end - mark.At();
+        updateSeconds += updatesEnd.At() - start;
+        renderSeconds += renderEnd.At() - updatesEnd.At();
+        afterSeconds += end - updatesEnd.At();
         const FrameStats& stats = RenderSystem::LastFrameStats();
         drawCalls += stats.drawCalls;
         triangles += stats.triangles;
+        uploadBytes += stats.uploadBytes;
     }
     auto perFrame = [&](double total) {
         return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
     };
     state.counters["update_us"] = perFrame(updateSeconds * 1e6);
+    // The main thread's GL submission: the render phase, up to the end of the frame.
+    state.counters["render_us"] = perFrame(renderSeconds * 1e6);
     state.counters["render_and_end_us"] = perFrame(afterSeconds * 1e6);
     state.counters["draw_calls"] = perFrame(static_cast<double>(drawCalls));
     state.counters["triangles"] = perFrame(static_cast<double>(triangles));
+    state.counters["upload_kb"] = perFrame(static_cast<double>(uploadBytes) / 1024);
     state.counters["boot_frames"] = bootFrames;
     state.counters["objects"] = static_cast<double>(World::Objects().size());
     Log::SetConsoleEnabled(true);
 }
 // Fixed counts: each run boots the game, and an estimating run would boot it a second time. The
 // software rasteriser makes a GLES frame take milliseconds, so it gets fewer.
-BENCHMARK_CAPTURE(BM_MergeFrame, video_none, true)->Iterations(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MergeFrame, gles, false)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, merge_video_none, Scene::MergeBoard, true)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, merge_gles, Scene::MergeBoard, false)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, parking_gles, Scene::Parking, false)
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace mm

@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace mm {
@@ -109,16 +110,29 @@ const glm::vec3& Mesh::BoundsMax() const {
     return _BoundsMax;
 }
 
+uint64_t Mesh::NextId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
 uint32_t Mesh::DeviceHandle() {
     RenderDevice& device = RenderSystem::Device();
     if (_Handle && !_IsChanged && _DeviceSerial == device.Serial()) return _Handle;
-    Release();
     _IsChanged = false;
-    if (indices.empty()) return 0;
-    _Handle = device.CreateMesh(vertices.data(), static_cast<uint32_t>(vertices.size()), indices.data(),
-                                static_cast<uint32_t>(indices.size()));
-    device.NoteUpload(vertices.size() * sizeof(vertices[0]) + indices.size() * sizeof(indices[0]));
-    _DeviceSerial = device.Serial();
+    if (indices.empty()) {
+        Release();
+        return 0;
+    }
+    MeshData data{vertices, indices, slots};
+    if (_Handle && _DeviceSerial == device.Serial()) {
+        device.UpdateMesh(_Handle, data);
+    } else {
+        Release();
+        _Handle = device.CreateMesh(data);
+        _DeviceSerial = device.Serial();
+    }
+    device.NoteUpload(vertices.size() * sizeof(vertices[0]) + slots.size() +
+                      indices.size() * RenderDevice::IndexBytes(vertices.size()));
     return _Handle;
 }
 

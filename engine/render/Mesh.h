@@ -1,7 +1,7 @@
 #pragma once
 // Mesh: triangles with per-vertex normal and colour. Procedural boxes, cylinders and planes, and
 // Append/Merge to bake several parts (a low-poly car) into one mesh drawn in one call. Uploaded
-// to the device on first draw and again after MarkChanged.
+// to the device on first draw and written again in place after MarkChanged.
 
 #include "engine/render/Color.h"
 #include "engine/render/RenderDevice.h"
@@ -39,11 +39,19 @@ public:
 
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
+    // Empty, or per vertex the instance of a batched draw it belongs to (see MeshBatch).
+    std::vector<uint8_t> slots;
 
     void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1),
                 std::optional<Color> color = std::nullopt);
     // Call after changing vertices or indices.
-    void MarkChanged() { _IsChanged = _IsBoundsStale = true; }
+    void MarkChanged() {
+        _IsChanged = _IsBoundsStale = true;
+        ++_Version;
+    }
+    // Tells meshes apart for the whole run (an address may be reused), and their contents.
+    uint64_t Id() const { return _Id; }
+    uint64_t Version() const { return _Version; }
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     const glm::vec3& BoundsMin() const;
     const glm::vec3& BoundsMax() const;
@@ -52,10 +60,13 @@ public:
     uint32_t DeviceHandle();
 
 private:
+    static uint64_t NextId();
     void Release();
     void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
                  const glm::vec3& normal, uint32_t color);
 
+    uint64_t _Id = NextId();
+    uint64_t _Version = 0;
     uint32_t _Handle = 0;
     uint64_t _DeviceSerial = 0;
     bool _IsChanged = true;

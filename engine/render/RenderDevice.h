@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace mm {
 
@@ -20,6 +21,23 @@ struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
     uint32_t color;  // RGBA8
+};
+
+// Geometry handed to the device. `slots` holds one entry per vertex naming the instance of a
+// batched draw the vertex belongs to; empty means every vertex belongs to instance 0.
+struct MeshData {
+    std::span<const MeshVertex> vertices;
+    std::span<const uint32_t> indices;
+    std::span<const uint8_t> slots;
+};
+
+// One instance of a mesh draw: where it stands and how its material shades it.
+struct MeshInstance {
+    glm::mat4 model{1};
+    Color color = Color::White();
+    Color tint = Color::White();
+    float grayscale = 0;
+    bool isLit = true;
 };
 
 struct PassDesc {
@@ -51,15 +69,15 @@ struct MeshShadow {
     float strength = 0;      // the share of the direct light a full shadow takes away
 };
 
+// Draws a mesh once per instance slot: the vertices of slot i stand where instances[i] says,
+// shaded by its material, so meshes baked together draw in one call.
 struct MeshDraw {
+    static constexpr size_t kMaxInstances = 64;
+
     uint32_t mesh = 0;
     uint32_t indexCount = 0;
-    glm::mat4 model{1};
+    std::span<const MeshInstance> instances;  // at most kMaxInstances
     glm::mat4 viewProjection{1};
-    Color color = Color::White();
-    Color tint = Color::White();
-    float grayscale = 0;
-    bool isLit = true;
     bool isTransparent = false;
     glm::vec3 lightDirection{0, -1, 0};  // the way the light travels
     Color lightColor = Color::White();
@@ -83,8 +101,9 @@ public:
     // A framebuffer drawing into `colorTexture` with its own depth buffer.
     virtual uint32_t CreateRenderTarget(uint32_t colorTexture, int width, int height) = 0;
     virtual void DestroyRenderTarget(uint32_t target) = 0;
-    virtual uint32_t CreateMesh(const MeshVertex* vertices, uint32_t vertexCount, const uint32_t* indices,
-                                uint32_t indexCount) = 0;
+    virtual uint32_t CreateMesh(const MeshData& data) = 0;
+    // Replaces a mesh's geometry in its kept buffers (they grow when it no longer fits).
+    virtual void UpdateMesh(uint32_t mesh, const MeshData& data) = 0;
     virtual void DestroyMesh(uint32_t mesh) = 0;
     // A square depth map shadow casters draw into (a pass target) and lit meshes read back
     // (MeshShadow::map); 0 where the device keeps none.
@@ -95,16 +114,25 @@ public:
     void DrawBatch(const BatchDraw& draw) {
         Count(draw.indexCount);
         // A batch streams its vertices and indices with the draw.
-        NoteUpload(draw.vertexCount * sizeof(Batch2D::Vertex) + draw.indexCount * sizeof(uint32_t));
+        NoteUpload(draw.vertexCount * sizeof(Batch2D::Vertex) +
+                   draw.indexCount * IndexBytes(draw.vertexCount));
         SubmitBatch(draw);
     }
     void DrawMesh(const MeshDraw& draw) {
         Count(draw.indexCount);
+        // The instances' matrices and materials go with the draw.
+        NoteUpload(draw.instances.size() * kInstanceBytes);
         SubmitMesh(draw);
     }
+    // Indices are sent as 16 bits wherever every vertex can be reached with them.
+    static size_t IndexBytes(size_t vertexCount) { return vertexCount <= 65536 ? 2 : 4; }
+    // An instance as the mesh shader reads it: model and normal matrix, colour and shading.
+    static constexpr size_t kInstanceBytes = 112;
     // Hands the frame's commands to the GPU now (a window's swap does that on its own); on GLES
     // it then waits for the frame before, so at most one frame is in flight.
     virtual void Flush() {}
+    // The frame's draws are all submitted: streamed buffers may be written again next frame.
+    virtual void EndFrame() {}
     // Pixels of a target (0 = the window's back buffer), top row first.
     virtual std::optional<Bitmap> ReadPixels(uint32_t target, glm::ivec2 size) = 0;
 

@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <unordered_map>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The GL driver (Mesa's software rasteriser in headless runs) keeps allocations of its own for
@@ -49,12 +53,19 @@ struct Lighting {
 // batch each).
 struct RecordedPass {
     PassDesc desc;
+    const Camera* camera = nullptr;  // whose view or shadow casters; null for the overlays
     glm::mat4 viewProjection{1};
     Lighting lighting;
     bool isShadowCasters = false;
     MeshShadow shadow;  // what the lit meshes read their shadows from
     std::vector<MeshItem> meshes;
     size_t firstBatch = 0, batchCount = 0;
+};
+
+// A camera's meshes, baked for it; dropped once the camera draws no more.
+struct CameraMeshes {
+    MeshBatch opaque, transparent, casters;
+    bool isDrawn = false;
 };
 
 struct State {
@@ -70,6 +81,7 @@ struct State {
     std::vector<std::unique_ptr<Batch2D>> batches;
     size_t passCount = 0, batchCount = 0;
     ShadowPass shadows;
+    std::unordered_map<const Camera*, CameraMeshes> cameraMeshes;
     FrameStats stats;
     bool drawsEveryFrame = true;
     int64_t framesShown = 0;
@@ -96,18 +108,11 @@ Lighting SceneLighting() {
     return {light->Direction(), light->color * Color(k, k, k, 1)};
 }
 
-// Every mesh a pass draws, shadow casters included, is made here.
-MeshDraw MakeMeshDraw(const MeshItem& item, const RecordedPass& pass) {
+// The parts every mesh call of a pass shares; the meshes themselves go in as instances.
+MeshDraw SharedDraw(const RecordedPass& pass, bool isTransparent) {
     MeshDraw draw;
-    draw.mesh = item.mesh->DeviceHandle();
-    draw.indexCount = static_cast<uint32_t>(item.mesh->indices.size());
-    draw.model = item.model;
     draw.viewProjection = pass.viewProjection;
-    draw.color = item.material->color;
-    draw.tint = item.material->tint;
-    draw.grayscale = item.material->grayscale;
-    draw.isLit = item.material->isLit;
-    draw.isTransparent = item.material->IsTransparent();
+    draw.isTransparent = isTransparent;
     draw.lightDirection = pass.lighting.direction;
     draw.lightColor = pass.lighting.color;
     draw.ambientColor = Light::ambientColor;
@@ -116,12 +121,11 @@ MeshDraw MakeMeshDraw(const MeshItem& item, const RecordedPass& pass) {
     return draw;
 }
 
-void DrawMeshes(RenderDevice& device, const RecordedPass& pass, bool isTransparent) {
-    for (const MeshItem& item : pass.meshes) {
-        if (item.material->IsTransparent() != isTransparent) continue;
-        if (item.mesh->indices.empty()) continue;  // nothing to draw
-        device.DrawMesh(MakeMeshDraw(item, pass));
-    }
+// Sorted with the opaque meshes first: where the transparent ones start.
+size_t FirstTransparent(const RecordedPass& pass) {
+    auto at = std::find_if(pass.meshes.begin(), pass.meshes.end(),
+                           [](const MeshItem& item) { return item.material->IsTransparent(); });
+    return static_cast<size_t>(at - pass.meshes.begin());
 }
 
 RecordedPass& NewPass(const PassDesc& desc) {
@@ -129,6 +133,7 @@ RecordedPass& NewPass(const PassDesc& desc) {
     if (s.passCount == s.passes.size()) s.passes.emplace_back();
     RecordedPass& pass = s.passes[s.passCount++];
     pass.desc = desc;
+    pass.camera = nullptr;
     pass.viewProjection = glm::mat4(1);
     pass.lighting = {};
     pass.isShadowCasters = false;
@@ -160,6 +165,7 @@ void RecordCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
     if (camera.clearFlags == CameraClearFlags::SolidColor) desc.clearColor = camera.backgroundColor;
     desc.isClearDepth = camera.clearFlags != CameraClearFlags::Nothing;
     RecordedPass& pass = NewPass(desc);
+    pass.camera = &camera;
     pass.viewProjection = camera.ViewProjectionMatrix();
     Batch2D& batch = NewBatch(pass);
     batch.Begin(pass.viewProjection, desc.viewport, true);
@@ -170,6 +176,7 @@ void RecordCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
         uint32_t layerBit = 1u << (renderer->GetGameObject()->Layer() & 31);
         if (camera.cullingMask & layerBit) renderer->Collect(context);
     }
+    std::erase_if(pass.meshes, [](const MeshItem& item) { return item.mesh->indices.empty(); });
     // Opaque near to far (cheap on fill), transparent far to near (correct blending).
     std::stable_sort(pass.meshes.begin(), pass.meshes.end(), [](const MeshItem& a, const MeshItem& b) {
         bool ta = a.material->IsTransparent(), tb = b.material->IsTransparent();
@@ -181,6 +188,7 @@ void RecordCamera(Camera& camera, const std::vector<Renderer*>& renderers) {
     pass.shadow = s.shadows.Receiving();
     Lighting lighting = pass.lighting;
     RecordedPass& casters = NewPass(s.shadows.Pass());  // `pass` may have moved
+    casters.camera = &camera;
     casters.viewProjection = s.shadows.LightViewProjection();
     casters.lighting = lighting;
     casters.isShadowCasters = true;
@@ -234,14 +242,7 @@ void AddTo(Fingerprint& fingerprint, const PassDesc& desc) {
 
 void AddTo(Fingerprint& fingerprint, const MeshDraw& draw) {
     // Field by field: the struct has padding.
-    fingerprint.Add(draw.mesh);
-    fingerprint.Add(draw.indexCount);
-    fingerprint.Add(draw.model);
     fingerprint.Add(draw.viewProjection);
-    fingerprint.Add(draw.color);
-    fingerprint.Add(draw.tint);
-    fingerprint.Add(draw.grayscale);
-    fingerprint.Add(draw.isLit);
     fingerprint.Add(draw.isTransparent);
     fingerprint.Add(draw.lightDirection);
     fingerprint.Add(draw.lightColor);
@@ -254,6 +255,18 @@ void AddTo(Fingerprint& fingerprint, const MeshDraw& draw) {
     fingerprint.Add(draw.shadow.strength);
 }
 
+void AddTo(Fingerprint& fingerprint, const MeshItem& item) {
+    const Material& material = *item.material;
+    fingerprint.Add(item.mesh->Id());
+    fingerprint.Add(item.mesh->Version());
+    fingerprint.Add(item.model);
+    fingerprint.Add(material.color);
+    fingerprint.Add(material.tint);
+    fingerprint.Add(material.grayscale);
+    fingerprint.Add(material.isLit);
+    fingerprint.Add(material.isTransparent);
+}
+
 uint64_t RecordedFingerprint() {
     State& s = S();
     Fingerprint fingerprint;
@@ -261,8 +274,8 @@ uint64_t RecordedFingerprint() {
     for (size_t p = 0; p < s.passCount; ++p) {
         const RecordedPass& pass = s.passes[p];
         AddTo(fingerprint, pass.desc);
-        for (const MeshItem& item : pass.meshes)
-            if (!item.mesh->indices.empty()) AddTo(fingerprint, MakeMeshDraw(item, pass));
+        AddTo(fingerprint, SharedDraw(pass, false));
+        for (const MeshItem& item : pass.meshes) AddTo(fingerprint, item);
         for (size_t b = 0; b < pass.batchCount; ++b) s.batches[pass.firstBatch + b]->AddTo(fingerprint);
     }
     return fingerprint.Value();
@@ -274,10 +287,22 @@ void SubmitRecorded() {
     for (size_t p = 0; p < s.passCount; ++p) {
         const RecordedPass& pass = s.passes[p];
         device.BeginPass(pass.desc);
-        DrawMeshes(device, pass, false);
+        std::span<const MeshItem> meshes = pass.meshes;
+        size_t firstTransparent = FirstTransparent(pass);
+        if (pass.camera) {
+            CameraMeshes& baked = s.cameraMeshes[pass.camera];
+            baked.isDrawn = true;
+            (pass.isShadowCasters ? baked.casters : baked.opaque)
+                .Draw(device, meshes.first(firstTransparent), SharedDraw(pass, false));
+        }
         for (size_t b = 0; b < pass.batchCount; ++b) s.batches[pass.firstBatch + b]->End(device);
-        if (!pass.isShadowCasters) DrawMeshes(device, pass, true);
+        if (pass.camera && !pass.isShadowCasters)
+            s.cameraMeshes[pass.camera].transparent.Draw(device, meshes.subspan(firstTransparent),
+                                                         SharedDraw(pass, true));
     }
+    for (auto entry = s.cameraMeshes.begin(); entry != s.cameraMeshes.end();)
+        entry = std::exchange(entry->second.isDrawn, false) ? std::next(entry) : s.cameraMeshes.erase(entry);
+    device.EndFrame();
 }
 
 void DropRecorded() {
@@ -356,6 +381,7 @@ void RenderSystem::Shutdown() {
     State& s = S();
     Runtime::Hooks(FramePhase::Render).Remove(Event<>::Handler::From(&OnRender));
     GlyphAtlas::Instance().Clear();
+    s.cameraMeshes.clear();
     s.device = CreateNullDevice();
     s.window = nullptr;
     s.isInitialised = false;

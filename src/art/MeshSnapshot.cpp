@@ -50,10 +50,8 @@ bool RenderMeshSnapshot(Mesh& mesh, RenderTexture& target, const SnapshotView& v
     draw.mesh = mesh.DeviceHandle();
     draw.indexCount = static_cast<uint32_t>(mesh.indices.size());
     draw.viewProjection = projection * viewMatrix;
-    draw.color = material.color;
-    draw.tint = material.tint;
-    draw.grayscale = material.grayscale;
-    draw.isLit = material.isLit;
+    MeshInstance instance{glm::mat4(1), material.color, material.tint, material.grayscale, material.isLit};
+    draw.instances = {&instance, 1};
     draw.isTransparent = material.IsTransparent();
     draw.lightDirection = view.lightDirection;
     draw.lightColor = view.lightColor;

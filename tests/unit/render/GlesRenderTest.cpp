@@ -158,6 +158,43 @@ TEST_F(GlesRenderTest, LitMeshesShadeByLightAndMaterial) {
     Light::ambientColor = {0.45f, 0.45f, 0.5f, 1};
 }
 
+// Meshes drawn in one call each keep their own place, rotation and material: an opaque red box
+// on the left, a turned green one on the right, and a half-transparent blue one over the red.
+TEST_F(GlesRenderTest, MeshesSharingACallKeepTheirPlaceAndMaterial) {
+    MM_REQUIRE_GLES();
+    GameObject* eye = GameObject::Create("camera");
+    eye->GetTransform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->backgroundColor = kBlack;
+    auto add = [](glm::vec3 position, float turn, Color color) {
+        GameObject* box = GameObject::Create("box");
+        box->GetTransform()->SetPosition(position);
+        box->GetTransform()->SetEulerAngles({0, 0, turn});
+        auto* renderer = box->AddComponent<MeshRenderer>();
+        renderer->mesh = Mesh::Box({1.5f, 1.5f, 1.5f}, kWhite);
+        renderer->material = Material::Create(color);
+        renderer->material->isLit = false;
+    };
+    add({-2, 0, 0}, 0, kRed);
+    add({2, 0, 0}, 45, kGreen);
+    add({-2, 0, -2}, 0, {0, 0, 1, 0.5f});
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 2) << "the opaque boxes share a call";
+    std::optional<Bitmap> frame = RenderSystem::CaptureScreen();
+    ASSERT_TRUE(frame);
+    // The camera looks along +Z, so +X lies on the screen's left.
+    glm::vec2 centre = glm::vec2(kSize) / 2.f;
+    float unit = 0.5f * kSize.y / (10 * std::tan(glm::radians(30.f)));  // pixels per unit at z = 0
+    Color left = At(*frame, centre + glm::vec2(2 * unit, 0));
+    Color right = At(*frame, centre - glm::vec2(2 * unit, 0));
+    EXPECT_TRUE(Near(left, kGreen)) << "green box: " << Show(left);
+    // Half blue over the red box, twice: the glass's back and front faces both blend.
+    EXPECT_TRUE(Near(right, {0.25f, 0, 0.75f})) << "blue glass over the red box: " << Show(right);
+    // The green box is turned by 45 degrees: its corner reaches past a square's edge.
+    Color corner = At(*frame, centre + glm::vec2(2 * unit, 0.95f * unit));
+    EXPECT_TRUE(Near(corner, kGreen)) << "the turned box's corner: " << Show(corner);
+    EXPECT_TRUE(Near(At(*frame, centre), kBlack)) << "between the boxes";
+}
+
 TEST_F(GlesRenderTest, CameraDrawsIntoARenderTexture) {
     MM_REQUIRE_GLES();
     auto target = RenderTexture::Create(64, 32);

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -60,10 +61,13 @@ TEST_F(MeshTest, MergeBakesTransformsAndColoursIntoOneMesh) {
     const MeshVertex& capCenter = car->vertices[box->vertices.size() + 2 * 7];
     EXPECT_NEAR(capCenter.normal.x, -1, 1e-5f);
 
-    // Growing a mesh later moves its bounds and uploads it again.
+    // Growing a mesh later moves its bounds and uploads it again, into the buffers it keeps.
+    RenderDevice& device = RenderSystem::Device();
     uint32_t first = car->DeviceHandle();
     car->Append(*box, glm::translate(glm::mat4(1), {0, 5, 0}));
     EXPECT_NEAR(car->BoundsMax().y, 5.5f, 1e-5f);
-    EXPECT_NE(car->DeviceHandle(), first);
-    EXPECT_EQ(car->DeviceHandle(), car->DeviceHandle()) << "no upload without a change";
+    int uploads = device.Uploads();
+    EXPECT_EQ(car->DeviceHandle(), first);
+    EXPECT_EQ(car->DeviceHandle(), first);
+    EXPECT_EQ(device.Uploads(), uploads + 1) << "one upload for the change, none without one";
 }

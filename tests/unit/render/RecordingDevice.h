@@ -18,7 +18,7 @@ public:
         std::optional<glm::ivec4> scissor;
     };
     std::vector<Draw> draws;
-    // Every submission in order: "batch", or "mesh" followed by the x of its model's origin.
+    // Every submission in order: "batch", or "mesh" followed by the x of each instance's origin.
     std::vector<std::string> sequence;
 
     bool IsNull() const override { return true; }
@@ -27,7 +27,8 @@ public:
     void DestroyTexture(uint32_t) override {}
     uint32_t CreateRenderTarget(uint32_t, int, int) override { return 0; }
     void DestroyRenderTarget(uint32_t) override {}
-    uint32_t CreateMesh(const MeshVertex*, uint32_t, const uint32_t*, uint32_t) override { return 0; }
+    uint32_t CreateMesh(const MeshData&) override { return 0; }
+    void UpdateMesh(uint32_t, const MeshData&) override {}
     void DestroyMesh(uint32_t) override {}
     void BeginPass(const PassDesc&) override {}
     std::optional<Bitmap> ReadPixels(uint32_t, glm::ivec2) override { return std::nullopt; }
@@ -39,7 +40,10 @@ protected:
         sequence.push_back("batch");
     }
     void SubmitMesh(const MeshDraw& d) override {
-        sequence.push_back("mesh " + std::to_string(int(d.model[3].x)));
+        std::string mesh = "mesh";
+        for (const MeshInstance& instance : d.instances)
+            mesh += " " + std::to_string(int(instance.model[3].x));
+        sequence.push_back(mesh);
     }
 };
 

@@ -27,7 +27,8 @@ public:
     void DestroyTexture(uint32_t) override {}
     uint32_t CreateRenderTarget(uint32_t, int, int) override { return ++_Next; }
     void DestroyRenderTarget(uint32_t) override {}
-    uint32_t CreateMesh(const MeshVertex*, uint32_t, const uint32_t*, uint32_t) override { return ++_Next; }
+    uint32_t CreateMesh(const MeshData&) override { return ++_Next; }
+    void UpdateMesh(uint32_t, const MeshData&) override {}
     void DestroyMesh(uint32_t) override {}
     void BeginPass(const PassDesc&) override {}
     std::optional<Bitmap> ReadPixels(uint32_t, glm::ivec2) override { return std::nullopt; }
