@@ -31,6 +31,28 @@ void UIAdCard::SetParts(const Parts& parts) {
     _BannerCreative = parts.bannerCreative;
     _MRec = parts.mrec;
     _MRecCreative = parts.mrecCreative;
+    for (size_t i = 0; i < kGamePartCount; ++i) {
+        _CardPictures[i] = parts.cardPictures[i];
+        _BannerPictures[i] = parts.bannerPictures[i];
+        _MRecPictures[i] = parts.mrecPictures[i];
+    }
+}
+
+std::string_view UIAdCard::PictureName(GamePart part) {
+    switch (part) {
+        case GamePart::Parking:
+            return "Parking Picture";
+        case GamePart::PathLevels:
+            return "Path Levels Picture";
+        case GamePart::Merge:
+            break;
+    }
+    return "Merge Picture";
+}
+
+void UIAdCard::ShowPictureOf(const Pictures& pictures, GamePart part) {
+    for (size_t i = 0; i < kGamePartCount; ++i)
+        if (GameObject* picture = pictures[i].Get()) picture->SetActive(i == static_cast<size_t>(part));
 }
 
 namespace {
@@ -82,7 +104,9 @@ void UIAdCard::ShowCard(const AdCard& card, std::function<void()> onCloseTapped)
     _Card = card;
     _OnCloseTapped = std::move(onCloseTapped);
     _ShownSeconds = 0;
-    const Promotion promotion = PromotionOf(PromotedPart(card.brand));
+    const GamePart promoted = PromotedPart(card.brand);
+    const Promotion promotion = PromotionOf(promoted);
+    ShowPictureOf(_CardPictures, promoted);
     if (Image* panel = _Panel.Get()) panel->SetBorder(EdgeOf(card.brand), 8);
     if (Text* headline = _Headline.Get()) headline->SetTextKey(promotion.headlineKey);
     if (Text* body = _Body.Get()) body->SetTextKey(promotion.bodyKey);
@@ -105,14 +129,24 @@ void UIAdCard::ShowView(AdFormat format, HouseAdBrand brand, const AdViewPlaceme
     const glm::vec4& back = placement.background;
     if (Image* background = view->GetComponent<Image>())
         background->SetColor(Color(back.r, back.g, back.b, back.a));
-    if (Image* creative = (isBanner ? _BannerCreative : _MRecCreative).Get()) {
+    if (Image* creative = (isBanner ? _BannerCreative : _MRecCreative).Get())
         creative->SetColor(EdgeOf(brand));
-        if (Transform* headline = creative->GetTransform()->Find("Headline"))
-            if (Text* text = headline->GetGameObject()->GetComponent<Text>())
-                text->SetTextKey(PromotionOf(PromotedPart(brand)).headlineKey);
-    }
+    ShowPromotion(format);
     view->GetGameObject()->SetActive(true);
     if (isBanner) ReserveBannerStrip(view->SizeDelta().y * scale, isTop);
+}
+
+void UIAdCard::ShowPromotion(AdFormat format) {
+    const bool isBanner = format == AdFormat::Banner;
+    const std::optional<HouseAdBrand> brand = isBanner ? _BannerBrand : _MRecBrand;
+    Image* creative = (isBanner ? _BannerCreative : _MRecCreative).Get();
+    if (!brand || !creative) return;
+    _ViewsPlayedPart = _PlayedPart;
+    const GamePart promoted = PromotedPart(*brand);
+    ShowPictureOf(isBanner ? _BannerPictures : _MRecPictures, promoted);
+    if (Transform* headline = creative->GetTransform()->Find("Headline"))
+        if (Text* text = headline->GetGameObject()->GetComponent<Text>())
+            text->SetTextKey(PromotionOf(promoted).headlineKey);
 }
 
 float UIAdCard::ScaleFactor() const {
@@ -178,6 +212,12 @@ void UIAdCard::TapClose() {
 }
 
 void UIAdCard::Update() {
+    // The views outlive a scene change: they turn to what the new scene promotes.
+    if (_ViewsPlayedPart != _PlayedPart) {
+        _ViewsPlayedPart = _PlayedPart;
+        ShowPromotion(AdFormat::Banner);
+        ShowPromotion(AdFormat::MRec);
+    }
     GameObject* root = _Root.Get();
     RectTransform* car = _Car.Get();
     if (!root || !root->ActiveInHierarchy() || !car) return;

@@ -6,15 +6,19 @@
 // view was placed, over the game. It is the AdServices card presenter while it exists.
 // A card promotes another part of the game than the one being played: each scene names its part
 // as it is built, and of the two other parts the Garage brand shows the first, Partner the second.
+// Headline and picture follow the part promoted; a banner or medium rectangle already on screen
+// when the scene changes turns to the new scene's promotion.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/services/AdCardPresenter.h"
 #include "engine/ui/Canvas.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mm {
 
@@ -25,12 +29,15 @@ class Text;
 
 // The parts of the game a house advertisement may promote.
 enum class GamePart { Merge, Parking, PathLevels };
+inline constexpr size_t kGamePartCount = 3;
 
 class UIAdCard : public Component, public AdCardPresenter {
 public:
     // The part the player is in; the scenes set it as they are built (the merge board at start).
     static void SetPlayedPart(GamePart part) { _PlayedPart = part; }
     static GamePart PlayedPart() { return _PlayedPart; }
+    // The name of the picture that stands for `part` on the card and the views.
+    static std::string_view PictureName(GamePart part);
 
     struct Parts {
         GameObject* root = nullptr;  // shown while a card is on screen
@@ -48,6 +55,9 @@ public:
         Image* bannerCreative = nullptr;
         RectTransform* mrec = nullptr;
         Image* mrecCreative = nullptr;
+        // One picture per part (by GamePart), of which the promoted one shows.
+        using Pictures = std::array<GameObject*, kGamePartCount>;
+        Pictures cardPictures{}, bannerPictures{}, mrecPictures{};
     };
     // How far the car drives to each side of its start, in canvas units.
     static constexpr float kCarSwing = 180;
@@ -72,6 +82,10 @@ public:
     static std::string CountdownText(const AdCard& card, const AdCardProgress& progress);
 
 private:
+    using Pictures = std::array<Ref<GameObject>, kGamePartCount>;
+    static void ShowPictureOf(const Pictures& pictures, GamePart part);
+    // The headline and picture of the view of `format` for its brand's promotion now.
+    void ShowPromotion(AdFormat format);
     float ScaleFactor() const;
     // A shown banner takes its strip off the safe area, so the game's own buttons at that edge
     // move clear of it; hiding it gives the strip back.
@@ -91,6 +105,8 @@ private:
     Ref<GameObject> _Invitation;
     Ref<RectTransform> _Banner, _MRec;
     Ref<Image> _BannerCreative, _MRecCreative;
+    Pictures _CardPictures, _BannerPictures, _MRecPictures;
+    GamePart _ViewsPlayedPart = GamePart::Merge;  // the played part the views promote against
     std::optional<HouseAdBrand> _BannerBrand, _MRecBrand;
     bool _ReservedStrip = false;
     EdgeInsets _DeviceInsets;

@@ -26,15 +26,30 @@ Text* MakeCardText(Transform* parent, const char* name, const char* text, int si
     return label;
 }
 
+// A picture for each part of the game an advertisement may promote, all at one spot; the card
+// shows the one it promotes.
+UIAdCard::Parts::Pictures MakePromotionPictures(Transform* parent, glm::vec2 position, float size) {
+    UIAdCard::Parts::Pictures pictures{};
+    const std::pair<GamePart, HudIcon> icons[] = {{GamePart::Merge, HudIcon::Car},
+                                                  {GamePart::Parking, HudIcon::Parking},
+                                                  {GamePart::PathLevels, HudIcon::Flag}};
+    for (const auto& [part, icon] : icons) {
+        GameObject* picture = MakeHudIcon(parent, icon, position, size)->GetGameObject();
+        picture->SetName(std::string(UIAdCard::PictureName(part)));
+        pictures[static_cast<size_t>(part)] = picture;
+    }
+    return pictures;
+}
+
 // A parking lot seen from above: bays along the top, one car driving along the lane.
-RectTransform* MakeParkingLot(Transform* panel) {
+RectTransform* MakeParkingLot(Transform* panel, UIAdCard::Parts::Pictures& pictures) {
     Image* lot = MakePanel(panel, "Parking Lot", {0.5f, 0.5f}, {0, 60}, {540, 300}, Theme::kNight, 28);
     Transform* t = lot->GetTransform();
     for (int i = 0; i < 6; ++i)
         MakePanel(t, "Bay Line", {0.5f, 1}, {-225.0f + 90.0f * static_cast<float>(i), -60}, {8, 110},
                   Color::White().WithAlpha(0.8f));
     MakePanel(t, "Lane Mark", {0.5f, 0}, {0, 60}, {460, 6}, Theme::kSun.WithAlpha(0.7f));
-    MakeHudIcon(t, HudIcon::Parking, {180, 85}, 70);
+    pictures = MakePromotionPictures(t, {180, 85}, 70);
     RectTransform* car = MakeRect(t, "Car", {0.5f, 0}, {0.5f, 0}, {0, 80}, {120, 120});
     MakeHudIcon(car->GetTransform(), HudIcon::Car, {0, 0}, 110);
     return car;
@@ -44,6 +59,7 @@ RectTransform* MakeParkingLot(Transform* panel) {
 struct AdViewParts {
     RectTransform* view;
     Image* creative;
+    UIAdCard::Parts::Pictures pictures;
 };
 
 AdViewParts MakeAdView(Transform* parent, const char* name, glm::vec2 viewSize, glm::vec2 creativeSize,
@@ -55,13 +71,14 @@ AdViewParts MakeAdView(Transform* parent, const char* name, glm::vec2 viewSize, 
     creative->SetBorder(Color::White().WithAlpha(0.85f), 4);
     Transform* t = creative->GetTransform();
     const float left = -creativeSize.x / 2;
+    UIAdCard::Parts::Pictures pictures{};
     if (isTall) {
-        MakeHudIcon(t, HudIcon::Parking, {0, 70}, 180);
+        pictures = MakePromotionPictures(t, {0, 70}, 180);
         MakeCardText(t, "Headline", "", Theme::kTitleSize, Color::White(), {0, -110},
                      {creativeSize.x - 40, 70})
             ->SetOutline(2, Theme::kInk.WithAlpha(0.6f));
     } else {
-        MakeHudIcon(t, HudIcon::Parking, {left + 60, 0}, creativeSize.y - 20);
+        pictures = MakePromotionPictures(t, {left + 60, 0}, creativeSize.y - 20);
         MakeCardText(t, "Headline", "", Theme::kBodySize, Color::White(), {40, 0},
                      {creativeSize.x - 200, creativeSize.y - 16})
             ->SetOutline(2, Theme::kInk.WithAlpha(0.6f));
@@ -70,7 +87,7 @@ AdViewParts MakeAdView(Transform* parent, const char* name, glm::vec2 viewSize, 
     MakeCardText(tag->GetTransform(), "Label", "", 18, Color::White(), {0, 0}, {56, 24})
         ->SetTextKey("Text_label_ad");
     view->GetGameObject()->SetActive(false);
-    return {view->GetComponent<RectTransform>(), creative};
+    return {view->GetComponent<RectTransform>(), creative, pictures};
 }
 
 void BuildAdCard(Transform* parent) {
@@ -101,7 +118,8 @@ void BuildAdCard(Transform* parent) {
     headline->SetTextKey("Text_title_ad_parking");
     Text* body = MakeCardText(panel, "Body", "", Theme::kBodySize, Theme::kInk, {0, 250}, {540, 80});
     body->SetTextKey("Text_description_ad_parking");
-    RectTransform* car = MakeParkingLot(panel);
+    UIAdCard::Parts parts;
+    RectTransform* car = MakeParkingLot(panel, parts.cardPictures);
     Text* invitation =
         MakeCardText(panel, "Invitation", "", Theme::kBodySize, Theme::kSky, {0, -150}, {540, 60});
     invitation->SetTextKey("Text_description_ad_invitation");
@@ -115,7 +133,6 @@ void BuildAdCard(Transform* parent) {
 
     Button* close = PopupKit::MakeCloseButton(panel, [view] { view->TapClose(); });
 
-    UIAdCard::Parts parts;
     parts.root = root->GetGameObject();
     parts.countdown = countdown;
     parts.bar = bar;
@@ -129,6 +146,8 @@ void BuildAdCard(Transform* parent) {
     parts.bannerCreative = banner.creative;
     parts.mrec = mrec.view;
     parts.mrecCreative = mrec.creative;
+    parts.bannerPictures = banner.pictures;
+    parts.mrecPictures = mrec.pictures;
     view->SetParts(parts);
     parts.root->SetActive(false);
 }

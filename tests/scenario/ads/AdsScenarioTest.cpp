@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/ads/AdsController.h"
+#include "src/ads/UIAdCard.h"
 #include "src/data/PlayerData.h"
 #include "src/features/wheel/WheelLuckyManager.h"
 #include "tests/harness/BoardPlay.h"
@@ -203,6 +204,47 @@ TEST(AdsScenarioTest, TheSecondNetworksCardShowsForARewardWhenItHasOneLoaded) {
     EXPECT_EQ(PlayerData::_LastNumberTurnSpin, spins - 1) << "the spin is granted when the reward is earned";
     TapCardClose(game);
     EXPECT_FALSE(IsCardShown());
+}
+
+// The picture the banner shows, or "" when none or more than one shows.
+std::string ShownPicture(Transform* creative) {
+    std::string shown;
+    for (GamePart part : {GamePart::Merge, GamePart::Parking, GamePart::PathLevels}) {
+        Transform* picture = creative->Find(UIAdCard::PictureName(part));
+        if (!picture || !picture->GetGameObject()->ActiveSelf()) continue;
+        if (!shown.empty()) return "";
+        shown = UIAdCard::PictureName(part);
+    }
+    return shown;
+}
+
+TEST(AdsScenarioTest, TheBannerOnScreenTurnsToAnotherPartOfTheGameWhenTheSceneChanges) {
+    Booted booted = BootWithAds(AdNetworkChoice::House);
+    GameHarness& game = *booted.game;
+    ASSERT_TRUE(game.StepUntil([] { return World::Find("Banner") != nullptr; }, 10));
+    Transform* creative = World::Find("Banner")->GetTransform()->Find("Creative");
+    const Text* headline = creative->Find("Headline")->GetGameObject()->GetComponent<Text>();
+    // The headline's promotion and the picture that belongs to it.
+    const std::pair<const char*, GamePart> promotions[] = {{"Text_title_ad_parking", GamePart::Parking},
+                                                           {"Text_title_ad_partner", GamePart::PathLevels},
+                                                           {"Text_title_ad_merge", GamePart::Merge}};
+    auto expectPromoting = [&](GamePart played) {
+        game.StepFrames(2);
+        ASSERT_TRUE(World::Find("Banner")) << "the banner went away";
+        for (const auto& [key, part] : promotions)
+            if (headline->TextKey() == key) {
+                EXPECT_NE(part, played) << key << " advertises the part being played";
+                EXPECT_EQ(ShownPicture(creative), UIAdCard::PictureName(part)) << "beside " << key;
+                return;
+            }
+        ADD_FAILURE() << "unknown headline " << headline->TextKey();
+    };
+    expectPromoting(GamePart::Merge);
+    GameObject* parking = World::Find("Parking");
+    ASSERT_TRUE(parking);
+    game.Tap(PixelOfObject(parking));
+    ASSERT_TRUE(game.StepUntil([&] { return game.ActiveSceneName() == "Game"; }, 3));
+    expectPromoting(GamePart::Parking);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/features/ads/AdsScene.h"
 #include "src/ads/AdsManager.h"
+#include "src/ads/UIAdCard.h"
 #include "src/data/PlayerData.h"
 #include "src/parking/EnvironmentController.h"
 #include "src/parking/GameController.h"
@@ -199,6 +200,15 @@ TEST_F(WinFlowTest, TheHouseCardAfterAWinPromotesAnotherPartOfTheGame) {
         }
         EXPECT_FALSE(card->Find("Root/Panel/Invitation")->GetGameObject()->ActiveSelf())
             << "the card invites into the parking puzzle being played";
+        // The picture stands for what the headline promotes.
+        const std::string& headline =
+            card->Find("Root/Panel/Headline")->GetGameObject()->GetComponent<Text>()->TextKey();
+        const GamePart promoted =
+            headline.find("_ad_merge") != std::string::npos ? GamePart::Merge : GamePart::PathLevels;
+        Transform* lot = card->Find("Root/Panel/Parking Lot");
+        for (GamePart part : {GamePart::Merge, GamePart::Parking, GamePart::PathLevels})
+            EXPECT_EQ(lot->Find(UIAdCard::PictureName(part))->GetGameObject()->ActiveSelf(), part == promoted)
+                << UIAdCard::PictureName(part) << " beside " << headline;
     }
 }
 
