@@ -26,6 +26,8 @@
 #include "src/parkingdata/StoreController.h"
 #include "src/parkingdata/StoreUIController.h"
 
+#include <optional>
+
 namespace mm {
 // File-local helpers, named so that a unity build keeps them apart from other scenes' helpers.
 namespace game_scene {
@@ -129,14 +131,28 @@ void BuildTutorial(const Orvane::LevelDatabase* database) {
     Image* tip = MakePanel(pointer->GetTransform(), "Tip", {0.5f, 0.5f}, {0, 0}, {36, 36}, Theme::kSky);
     tip->SetShape(ImageShape::Circle);
     tip->SetRaycastTarget(false);
+    // Where skip and retry would be: a walkthrough hides them.
+    RectTransform* safe = MakeStretched(canvas->GetTransform(), "Safe Area");
+    safe->SetSafeArea(true);
+    Text* line = MakeLabel(safe->GetTransform(), "Tip Text", "", 40, Color::White(), {0.5f, 0},
+                           {0, GameUIController::kSkipShown.y}, {680, 100});
+    line->SetFont(Theme::kFontBold);
+    line->SetOutline(4, Theme::kInk.WithAlpha(0.7f));
+    line->SetOverflow(TextOverflow::ShrinkToFit);
+    line->GetGameObject()->SetActive(false);
     tutorial->tutorialCanvas = canvas;
     tutorial->pointerImage = pointer;
+    tutorial->tipText = line;
     canvas->GetGameObject()->SetActive(false);
-    // The first level walks the player through its shortest solution.
-    if (const Orvane::Level* first = database ? database->GetLevel(0) : nullptr) {
+    if (!database) return;
+    // The first level walks the player through its shortest solution, the first gate through
+    // the swipes up to the one that waits for it.
+    if (const Orvane::Level* first = database->GetLevel(0)) {
         TutorialInfo info = TutorialDatabase::FromSolution(*first);
         if (info.StepsCount() > 0) tutorial->database.tutorials.push_back(std::move(info));
     }
+    if (std::optional<TutorialInfo> gate = TutorialDatabase::ForFirstGate(*database))
+        tutorial->database.tutorials.push_back(std::move(*gate));
 }
 
 void BuildBlackFade() {

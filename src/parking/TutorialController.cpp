@@ -5,11 +5,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "src/parking/CameraController.h"
 #include "src/parking/LevelObjectsSpawner.h"
 #include "src/parking/MovableController.h"
 #include "src/parking/UIController.h"
+#include "src/parkingdata/SettingsStore.h"
 
 #include <cmath>
 
@@ -47,6 +49,8 @@ void TutorialController::OnDestroy() {
 void TutorialController::Init(const Orvane::Level& level) {
     TutorialController* self = instance.Get();
     tutorial = self ? self->database.GetTutorial(level) : nullptr;
+    if (tutorial && tutorial->seenKey && Orvane::SettingsStore::GetBool(*tutorial->seenKey))
+        tutorial = nullptr;
     Active = tutorial != nullptr && tutorial->StepsCount() > 0;
     // A walkthrough shows every swipe itself: no hint button beside it.
     UIController::SetHintButtonVisibility(!Active);
@@ -54,6 +58,7 @@ void TutorialController::Init(const Orvane::Level& level) {
     CurrentStepId = -1;
     if (self) {
         self->StopPointer();
+        self->ShowTip(nullptr);
         if (Canvas* canvas = self->tutorialCanvas.Get()) canvas->GetGameObject()->SetActive(Active);
     }
     if (!Active) {
@@ -61,7 +66,7 @@ void TutorialController::Init(const Orvane::Level& level) {
         return;
     }
     for (const TutorialInfo::TutorialStep& step : tutorial->steps)
-        steps.push_back({LevelObjectsSpawner::GetCar(step.carId), step.direction});
+        steps.push_back({LevelObjectsSpawner::GetCar(step.carId), step.direction, step.tipKey});
     CurrentStepId = 0;
     SetInteractables();
     UIController::SetReplayButtonVisibility(false);
@@ -73,8 +78,16 @@ void TutorialController::SetInteractables() {
     LevelObjectsSpawner::SetInteractables(steps[static_cast<size_t>(CurrentStepId)].movable.Get());
     if (TutorialController* self = instance.Get()) {
         self->StopPointer();
+        self->ShowTip(steps[static_cast<size_t>(CurrentStepId)].tipKey);
         self->_PointerRoutine = self->StartRoutine(self->PointerRoutine());
     }
+}
+
+void TutorialController::ShowTip(const char* tipKey) {
+    Text* tip = tipText.Get();
+    if (!tip) return;
+    tip->GetGameObject()->SetActive(tipKey != nullptr);
+    if (tipKey) tip->SetTextKey(tipKey);
 }
 
 void TutorialController::ShowHint(MovableController* car, Direction direction) {
@@ -117,6 +130,7 @@ void TutorialController::FadePointerOut(std::function<void()> onFaded) {
 void TutorialController::NextStep() {
     TutorialController* self = instance.Get();
     ++CurrentStepId;
+    if (self) self->ShowTip(nullptr);
     if (CurrentStepId < static_cast<int>(steps.size())) {
         if (!self) return;
         self->StopPointer();
@@ -125,6 +139,7 @@ void TutorialController::NextStep() {
     }
     CurrentStepId = -1;
     Active = false;
+    if (tutorial && tutorial->seenKey) Orvane::SettingsStore::SetBool(*tutorial->seenKey, true);
     if (!self) {
         LevelObjectsSpawner::ResetInteractables();
         return;

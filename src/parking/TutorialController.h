@@ -1,6 +1,7 @@
 #pragma once
 // TutorialController: plays a level's tutorial — only the scripted car can be touched, only the
-// scripted swipe is accepted, and an animated finger shows the swipe over the car.
+// scripted swipe is accepted, and an animated finger shows the swipe over the car, with a line of
+// text where the step has one. A tutorial shown once stores that it was played with its last swipe.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -16,12 +17,14 @@ namespace mm {
 class Canvas;
 class Image;
 class MovableController;
+class Text;
 
 class TutorialController : public Component {
 public:
     struct TutorialStep {
         Ref<MovableController> movable;
         TutorialInfo::SwipeDirection direction;
+        const char* tipKey = nullptr;
     };
     static constexpr float kFadeSeconds = 0.5f;
     static constexpr float kSweepSeconds = 1.5f;
@@ -30,6 +33,7 @@ public:
     TutorialDatabase database;
     Ref<Canvas> tutorialCanvas;
     Ref<Image> pointerImage;
+    Ref<Text> tipText;  // the current step's line of text, when it has one
 
     static inline bool Active = false;
     static inline int CurrentStepId = -1;
@@ -53,6 +57,7 @@ public:
 
 private:
     void StopPointer();
+    void ShowTip(const char* tipKey);
     void FadePointerOut(std::function<void()> onFaded);
     Routine PointerRoutine();
 

@@ -21,14 +21,15 @@ enum class SettingsKey : int32_t {
     CoinsCountID = 6,          // int, parking coins
     KeysCountID = 7,           // int, unused by the parking mode
     LastKeyPickedLevelID = 8,  // int, unused by the parking mode
+    GateTutorialSeen = 9,      // bool, the first gate's walkthrough has been played (default false)
 };
 
 class SettingsStore {
 public:
     static constexpr std::string_view kPrefix = "settings_";
-    static constexpr std::array<std::string_view, 9> KeyNames = {
-        "Vibration",         "Volume",       "CurrentLevelID", "ActualLevelID",       "CarSkinID",
-        "EnvironmentSkinID", "CoinsCountID", "KeysCountID",    "LastKeyPickedLevelID"};
+    static constexpr std::array<std::string_view, 10> KeyNames = {
+        "Vibration",         "Volume",       "CurrentLevelID", "ActualLevelID",        "CarSkinID",
+        "EnvironmentSkinID", "CoinsCountID", "KeysCountID",    "LastKeyPickedLevelID", "GateTutorialSeen"};
 
     static std::string_view KeyName(SettingsKey key);
     // "settings_" + the key's name.
@@ -42,10 +43,10 @@ public:
     static bool GetBool(SettingsKey key);
     static void SetBool(SettingsKey key, bool value);
 
-    // Defaults: 0 for the integers, volume 1, vibration on.
+    // Defaults: 0 for the integers, volume 1, vibration on, no tutorial seen.
     static int DefaultInt(SettingsKey key) { return 0; }
     static float DefaultFloat(SettingsKey key) { return 1.0f; }
-    static bool DefaultBool(SettingsKey key) { return true; }
+    static bool DefaultBool(SettingsKey key) { return key != SettingsKey::GateTutorialSeen; }
 };
 
 }  // namespace mm::Orvane

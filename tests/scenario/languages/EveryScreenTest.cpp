@@ -36,6 +36,7 @@
 #include "src/parking/EnvironmentWinPanel.h"
 #include "src/parking/GameController.h"
 #include "src/parking/GameUIController.h"
+#include "src/parking/TutorialController.h"
 #include "src/parking/LevelController.h"
 #include "src/parking/SettingsPanel.h"
 #include "src/parking/UITouchHandler.h"
@@ -409,6 +410,13 @@ TEST_F(EveryParkingScreenTest, TheParkingPuzzleReadsWellInEveryLanguage) {
         }
         ASSERT_TRUE(StartLevel(game));
         Check(language, "parking field");
+        // The first gate's walkthrough line, in its place over the field.
+        if (Text* tip = game.Find<TutorialController>()->tipText.Get()) {
+            tip->SetTextKey("Text_description_parking_gate_tutorial");
+            tip->GetGameObject()->SetActive(true);
+            Check(language, "parking gate tip");
+            tip->GetGameObject()->SetActive(false);
+        }
         WinFirstLevel();
         Check(language, "parking win panel");
         if (auto* hud = World::FindObjectOfType<GameUIController>()) hud->BackButton();
