@@ -1,7 +1,7 @@
 // The web build played in Debian's headless Chromium: it boots to the merge board and looks like
-// the native build at the same frame, goes through the first steps of the tutorial and merges
-// two cars with real pointer events on the canvas, pauses while hidden, and comes back from
-// IndexedDB on a new page.
+// the native build at the same frame, goes through the first steps of the tutorial with mouse
+// taps and merges two cars with a finger's drag (real touch events on the canvas), pauses while
+// hidden, writes the save when the page goes away, and comes back from IndexedDB on a new page.
 // Any page error or abort fails the test.
 //
 //   node tests/web/game_test.mjs WEB_FOLDER NATIVE_GAME [SHOT_FOLDER]
@@ -58,15 +58,15 @@ async function tap(page, { x, y }, settle) {
   await untilFrame(page, (await frameNow(page)) + settle);
 }
 
-// A finger's drag over 18 frames, one move per frame.
-async function drag(page, from, to) {
-  await page.mouse.move(from.x, from.y);
-  await page.mouse.down();
+// A finger's drag over 18 frames, one move per frame, as touch events (what a phone's browser
+// sends, with mouse events made from them).
+async function fingerDrag(page, from, to) {
+  await page.touchscreen.touchStart(from.x, from.y);
   for (let step = 1; step <= 18; ++step) {
     await untilFrame(page, (await frameNow(page)) + 1);
-    await page.mouse.move(from.x + (to.x - from.x) * step / 18, from.y + (to.y - from.y) * step / 18);
+    await page.touchscreen.touchMove(from.x + (to.x - from.x) * step / 18, from.y + (to.y - from.y) * step / 18);
   }
-  await page.mouse.up();
+  await page.touchscreen.touchEnd();
 }
 
 // Headless pages are never hidden by themselves: the page is told so, as a switched tab is.
@@ -148,14 +148,14 @@ try {
   }
   check(cars.length == 2 && cars[0].level == cars[1].level, `two equal cars should be on the board: ${JSON.stringify(cars)}`);
   await untilFrame(game.page, (await frameNow(game.page)) + 120);  // the second one lands
-  await drag(game.page, cars[1], cars[0]);
+  await fingerDrag(game.page, cars[1], cars[0]);
   await untilFrame(game.page, (await frameNow(game.page)) + 90);
   await canvasPicture(game.page, join(shots, 'web_merged.png'));
   const merged = await boardCars(game.page);
   const expected = [{ ...cars[0], level: cars[0].level + 1 }];
   check(JSON.stringify(merged) == JSON.stringify(expected),
         `the merge should leave one car of the next level: ${JSON.stringify(merged)}`);
-  console.log(`web: two cars of level ${cars[0].level} merged with the mouse`);
+  console.log(`web: two cars of level ${cars[0].level} merged with a finger`);
 
   // A hidden page pauses the game like a backgrounded app and writes the save; shown, it resumes.
   const writes = await game.page.evaluate(() => Module.mmStorage.writes);
@@ -166,6 +166,16 @@ try {
   seen = game.record.lines.length;
   await setHidden(game.page, false);
   await waitForLine(game, '[Application] Resumed', 10, seen);
+
+  // Leaving the page (a closed tab sends no visibility change on every browser, but always a
+  // pagehide) starts writing the save at once: the page may get no further frame.
+  await game.page.waitForFunction(() => !Module.mmStorage.isWriting);
+  const isWritingOnLeave = await game.page.evaluate(() => {
+    window.dispatchEvent(new Event('pagehide'));
+    return Module.mmStorage.isWriting;
+  });
+  check(isWritingOnLeave, 'leaving the page should start writing the save at once');
+  await game.page.waitForFunction(() => !Module.mmStorage.isWriting);
 
   // Everything committed is in IndexedDB: a new page shows the merged car again.
   check(game.record.errors.length == 0, `page error: ${game.record.errors.join('; ')}`);
