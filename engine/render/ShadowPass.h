@@ -25,7 +25,7 @@ struct ShadowSettings {
     float distance = 80;    // from the camera; ground farther away gets no shadows
     float groundHeight = 0;
     float receiverHeight = 4;  // what stands higher above the ground may fall outside the map
-    int mapSize = 2048;        // texels along each side
+    int mapSize = 1024;        // texels along each side
 };
 
 class ShadowPass {

@@ -18,7 +18,8 @@ public:
         std::optional<glm::ivec4> scissor;
     };
     std::vector<Draw> draws;
-    // Every submission in order: "batch", or "mesh" followed by the x of each instance's origin.
+    // Every submission in order: "batch", or "mesh" (or "caster", into the shadow map) followed by
+    // the x of each instance's origin.
     std::vector<std::string> sequence;
 
     bool IsNull() const override { return true; }
@@ -30,6 +31,7 @@ public:
     uint32_t CreateMesh(const MeshData&) override { return 0; }
     void UpdateMesh(uint32_t, const MeshData&) override {}
     void DestroyMesh(uint32_t) override {}
+    uint32_t CreateShadowMap(int) override { return 1; }
     void BeginPass(const PassDesc&) override {}
     std::optional<Bitmap> ReadPixels(uint32_t, glm::ivec2) override { return std::nullopt; }
 
@@ -40,7 +42,7 @@ protected:
         sequence.push_back("batch");
     }
     void SubmitMesh(const MeshDraw& d) override {
-        std::string mesh = "mesh";
+        std::string mesh = d.isShadowCaster ? "caster" : "mesh";
         for (const MeshInstance& instance : d.instances)
             mesh += " " + std::to_string(int(instance.model[3].x));
         sequence.push_back(mesh);

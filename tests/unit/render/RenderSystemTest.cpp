@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
 
 using namespace mm;
 
@@ -141,4 +144,58 @@ TEST_F(RenderSystemTest, OpaqueNearToFarThenWorld2DThenTransparentFarToNearThenO
     RenderSystem::RenderFrame();
     RenderSystem::RemoveOverlayPass(overlay);
     EXPECT_EQ(device->sequence, (std::vector<std::string>{"mesh 3 1", "batch", "mesh 4 5 2", "batch"}));
+}
+
+// Shadow casters are drawn before the camera's meshes, through the same submissions, and only
+// those whose shadows can land where the camera looks: each one is a draw call more.
+TEST_F(RenderSystemTest, ShadowCastersAreTheOpaqueMeshesWhoseShadowsTheCameraCanSee) {
+    auto recording = std::make_unique<RecordingDevice>();
+    RecordingDevice* device = recording.get();
+    RenderSystem::InitialiseWithDevice(std::move(recording));
+    GameObject* eye = GameObject::Create("camera");
+    eye->GetTransform()->SetPosition({0, 10, 0});
+    eye->GetTransform()->SetEulerAngles({90, 0, 0});  // looking down on x -2.8..2.8, z -5..5
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->shadows.isEnabled = true;
+    GameObject* sun = GameObject::Create("light");
+    sun->AddComponent<Light>();
+    sun->GetTransform()->SetEulerAngles({45, 0, 0});  // shadows run towards +z, as long as the caster is tall
+
+    struct Piece {
+        const char* what;
+        glm::vec3 at, size;
+        float alpha;
+        bool isCastingShadows;
+    };
+    const Piece pieces[] = {
+        {"ground, flat", {0, 0, 0}, {20, 0.01f, 20}, 1, false},
+        {"box in view", {1, 0.5f, 0}, {1, 1, 1}, 1, true},
+        {"glass box in view", {-1, 0.5f, 0}, {1, 1, 1}, 0.5f, true},
+        {"tall post behind the view, its shadow reaching in", {2, 3, -8}, {1, 6, 1}, 1, true},
+        {"box ahead of the view, its shadow running away", {-2, 0.5f, 12}, {1, 1, 1}, 1, true},
+        {"box far to the side", {50, 0.5f, 0}, {1, 1, 1}, 1, true},
+    };
+    for (const Piece& piece : pieces) {
+        GameObject* object = GameObject::Create(piece.what);
+        object->GetTransform()->SetPosition(piece.at);
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->mesh = Mesh::Box(piece.size);
+        renderer->material = Material::Create({1, 1, 1, piece.alpha});
+        renderer->isCastingShadows = piece.isCastingShadows;
+    }
+    RenderSystem::RenderFrame();
+    ASSERT_GE(device->sequence.size(), 2u);
+    std::vector<std::string> first(device->sequence.begin(), device->sequence.begin() + 2);
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first, (std::vector<std::string>{"caster 1", "caster 2"}));
+    EXPECT_EQ(std::count_if(device->sequence.begin(), device->sequence.end(),
+                            [](const std::string& s) { return s.starts_with("caster"); }),
+              2);
+    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 2 + 6);
+
+    camera->shadows.isEnabled = false;
+    device->sequence.clear();
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 6) << "no casters without shadows";
 }
