@@ -180,17 +180,18 @@ uniform float u_ShadowTexel;
 uniform float u_ShadowStrength;
 in vec3 v_ShadowPosition;
 
-// The share of the direct light that reaches here: nine filtered lookups around the point
-// soften the shadow's edge over a few texels.
+// The share of the direct light that reaches here. Four filtered lookups half a texel around
+// the point each blend a 2 x 2 block of compared texels: together a soft edge three texels wide.
 float Sunlight() {
     vec3 p = v_ShadowPosition;
     if (any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
     float depth = min(p.z, 1.0);
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            lit += texture(u_ShadowMap, vec3(p.xy + vec2(x, y) * u_ShadowTexel, depth));
-    return 1.0 - u_ShadowStrength * (1.0 - lit / 9.0);
+    float half_texel = 0.5 * u_ShadowTexel;
+    float lit = texture(u_ShadowMap, vec3(p.xy + vec2(-half_texel, -half_texel), depth)) +
+                texture(u_ShadowMap, vec3(p.xy + vec2(half_texel, -half_texel), depth)) +
+                texture(u_ShadowMap, vec3(p.xy + vec2(-half_texel, half_texel), depth)) +
+                texture(u_ShadowMap, vec3(p.xy + vec2(half_texel, half_texel), depth));
+    return 1.0 - u_ShadowStrength * (1.0 - lit / 4.0);
 }
 #endif
 void main() {

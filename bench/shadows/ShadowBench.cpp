@@ -1,0 +1,102 @@
+// The largest shipped parking level (most cells, then most cars and obstacles), the game booted
+// in-process and the level started, drawn with and without the shadow pass: time per frame, the
+// main thread's CPU time per frame, draw calls and triangles per frame. On offscreen GLES the
+// time holds Mesa's software rasteriser (glFinish every frame), so it shows what the pass costs
+// in fill and lookups relative to the rest, not a phone's figure; on the null renderer only
+// the CPU side of fitting the map and submitting the casters remains.
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "src/parkingdata/LevelDatabase.h"
+#include "tests/harness/BoardPlay.h"
+#include "tests/scenario/parking/ParkingPlay.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace mm {
+namespace {
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
+int LargestLevel() {
+    std::string error;
+    auto database = Orvane::LevelDatabase::LoadFile(Orvane::LevelDatabase::DefaultPath(), error);
+    if (!database) return -1;
+    int largest = 0;
+    auto weight = [&](int index) {
+        const Orvane::Level* level = database->GetLevel(index);
+        glm::ivec2 size = level->Size();
+        return std::make_pair(size.x * size.y,
+                              static_cast<int>(level->MovableObjects().size()) + level->ObstaclesCount());
+    };
+    for (int i = 1; i < database->LevelsCount(); ++i)
+        if (weight(i) > weight(largest)) largest = i;
+    return largest;
+}
+
+void BM_LargestParkingLevel(benchmark::State& state, bool isVideoNone, bool hasShadows) {
+    HarnessOptions options;
+    options.isVideoNone = isVideoNone;
+    options.drawsEveryFrame = true;
+    GameHarness game(options);
+    Log::SetConsoleEnabled(false);  // the game's log would bury the table
+    int level = -1;
+    bool isReady = BootReturningPlayer(game) && (level = LargestLevel()) >= 0 && OpenParkingAt(game, level) &&
+                   StartLevel(game);
+    if (!isReady) {
+        Log::SetConsoleEnabled(true);
+        state.SkipWithError(("the largest parking level did not start: " + game.Error()).c_str());
+        return;
+    }
+    Camera::Main()->shadows.isEnabled = hasShadows;
+    game.StepSeconds(1);  // past the bounce-in and the first frames' one-off work
+
+    double cpuSeconds = 0;
+    int64_t drawCalls = 0, triangles = 0;
+    for (auto _ : state) {
+        double start = ThreadCpuSeconds();
+        game.StepFrames(1);
+        if (!isVideoNone) glFinish();  // the rasteriser's work belongs to the frame
+        cpuSeconds += ThreadCpuSeconds() - start;
+        const FrameStats& stats = RenderSystem::LastFrameStats();
+        drawCalls += stats.drawCalls;
+        triangles += stats.triangles;
+    }
+    auto perFrame = [](double total) {
+        return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["main_cpu_us"] = perFrame(cpuSeconds * 1e6);
+    state.counters["draw_calls"] = perFrame(static_cast<double>(drawCalls));
+    state.counters["triangles"] = perFrame(static_cast<double>(triangles));
+    state.counters["level"] = level + 1;
+    Log::SetConsoleEnabled(true);
+}
+// Fixed counts: each run boots the game. Real time, as most of a GLES frame runs on the
+// rasteriser's threads.
+BENCHMARK_CAPTURE(BM_LargestParkingLevel, video_none, true, false)
+    ->Iterations(2000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LargestParkingLevel, video_none_shadows, true, true)
+    ->Iterations(2000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LargestParkingLevel, gles, false, false)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LargestParkingLevel, gles_shadows, false, true)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace mm
