@@ -9,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <set>
+#include <sstream>
 
 using namespace mm;
 
@@ -147,7 +149,7 @@ TEST_F(RenderSystemTest, OpaqueNearToFarThenWorld2DThenTransparentFarToNearThenO
 }
 
 // Shadow casters are drawn before the camera's meshes, through the same submissions, and only
-// those whose shadows can land where the camera looks: each one is a draw call more.
+// those whose shadows can land where the camera looks.
 TEST_F(RenderSystemTest, ShadowCastersAreTheOpaqueMeshesWhoseShadowsTheCameraCanSee) {
     auto recording = std::make_unique<RecordingDevice>();
     RecordingDevice* device = recording.get();
@@ -184,18 +186,25 @@ TEST_F(RenderSystemTest, ShadowCastersAreTheOpaqueMeshesWhoseShadowsTheCameraCan
         renderer->material = Material::Create({1, 1, 1, piece.alpha});
         renderer->isCastingShadows = piece.isCastingShadows;
     }
-    RenderSystem::RenderFrame();
-    ASSERT_GE(device->sequence.size(), 2u);
-    std::vector<std::string> first(device->sequence.begin(), device->sequence.begin() + 2);
-    std::sort(first.begin(), first.end());
-    EXPECT_EQ(first, (std::vector<std::string>{"caster 1", "caster 2"}));
-    EXPECT_EQ(std::count_if(device->sequence.begin(), device->sequence.end(),
-                            [](const std::string& s) { return s.starts_with("caster"); }),
-              2);
-    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 2 + 6);
-
+    // Which pieces each caster submission carried (by the x of their origin), and that all of
+    // them came before the camera's first mesh.
+    auto casters = [&] {
+        RenderSystem::RenderFrame();
+        std::multiset<int> drawn;
+        bool isMeshSeen = false;
+        for (const std::string& submission : device->sequence) {
+            std::istringstream words(submission);
+            std::string kind;
+            words >> kind;
+            isMeshSeen |= kind == "mesh";
+            if (kind != "caster") continue;
+            EXPECT_FALSE(isMeshSeen) << "a caster after the camera's meshes";
+            for (int x; words >> x;) drawn.insert(x);
+        }
+        device->sequence.clear();
+        return drawn;
+    };
+    EXPECT_EQ(casters(), (std::multiset<int>{1, 2}));
     camera->shadows.isEnabled = false;
-    device->sequence.clear();
-    RenderSystem::RenderFrame();
-    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 6) << "no casters without shadows";
+    EXPECT_EQ(casters(), std::multiset<int>{}) << "no casters without shadows";
 }
