@@ -1,5 +1,5 @@
 // The largest shipped parking level (most cells, then most cars and obstacles), the game booted
-// in-process and the level started, drawn with and without the shadow pass: time per frame, the
+// in-process and the level started, every frame drawn, with and without the shadow pass: time per frame, the
 // main thread's CPU time per frame, draw calls and triangles per frame. On offscreen GLES the
 // time holds Mesa's software rasteriser (glFinish every frame), so it shows what the pass costs
 // in fill and lookups relative to the rest, not a phone's figure; on the null renderer only
@@ -63,6 +63,7 @@ void BM_LargestParkingLevel(benchmark::State& state, bool isVideoNone, bool hasS
     int64_t drawCalls = 0, triangles = 0;
     for (auto _ : state) {
         double start = ThreadCpuSeconds();
+        RenderSystem::RequestRedraw();  // drawn as while a car drives, not skipped as unchanged
         game.StepFrames(1);
         if (!isVideoNone) glFinish();  // the rasteriser's work belongs to the frame
         cpuSeconds += ThreadCpuSeconds() - start;
