@@ -1,9 +1,9 @@
 // The largest shipped parking level (most cells, then most cars and obstacles), the game booted
-// in-process and the level started, every frame drawn, with and without the shadow pass: time per frame, the
-// main thread's CPU time per frame, draw calls and triangles per frame. On offscreen GLES the
-// time holds Mesa's software rasteriser (glFinish every frame), so it shows what the pass costs
-// in fill and lookups relative to the rest, not a phone's figure; on the null renderer only
-// the CPU side of fitting the map and submitting the casters remains.
+// in-process and the level started, every frame drawn, with and without the shadow pass: time
+// per frame, the main thread's CPU time per frame, draw calls and triangles per frame. On
+// offscreen GLES the time holds Mesa's software rasteriser (glFinish every frame), so it shows
+// what the pass costs in fill and lookups against the rest of the frame, not a phone's figure;
+// on the null renderer only the CPU side of fitting the map and submitting the casters remains.
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -15,16 +15,8 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace mm {
 namespace {
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
-}
 
 int LargestLevel() {
     std::string error;
@@ -59,14 +51,11 @@ void BM_LargestParkingLevel(benchmark::State& state, bool isVideoNone, bool hasS
     Camera::Main()->shadows.isEnabled = hasShadows;
     game.StepSeconds(1);  // past the bounce-in and the first frames' one-off work
 
-    double cpuSeconds = 0;
     int64_t drawCalls = 0, triangles = 0;
     for (auto _ : state) {
-        double start = ThreadCpuSeconds();
         RenderSystem::RequestRedraw();  // drawn as while a car drives, not skipped as unchanged
         game.StepFrames(1);
         if (!isVideoNone) glFinish();  // the rasteriser's work belongs to the frame
-        cpuSeconds += ThreadCpuSeconds() - start;
         const FrameStats& stats = RenderSystem::LastFrameStats();
         drawCalls += stats.drawCalls;
         triangles += stats.triangles;
@@ -74,14 +63,13 @@ void BM_LargestParkingLevel(benchmark::State& state, bool isVideoNone, bool hasS
     auto perFrame = [](double total) {
         return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
     };
-    state.counters["main_cpu_us"] = perFrame(cpuSeconds * 1e6);
     state.counters["draw_calls"] = perFrame(static_cast<double>(drawCalls));
     state.counters["triangles"] = perFrame(static_cast<double>(triangles));
     state.counters["level"] = level + 1;
     Log::SetConsoleEnabled(true);
 }
 // Fixed counts: each run boots the game. Real time, as most of a GLES frame runs on the
-// rasteriser's threads.
+// rasteriser's threads; the CPU column is the main thread's.
 BENCHMARK_CAPTURE(BM_LargestParkingLevel, video_none, true, false)
     ->Iterations(2000)
     ->UseRealTime()
