@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 
 #include <GLES3/gl3.h>
@@ -43,7 +44,9 @@ private:
     double _At = 0;
 };
 
-enum class Scene { MergeBoard, Parking };
+// The parking scene's cameras draw shadows; the second parking case turns them off, for the
+// frame's cost without them.
+enum class Scene { MergeBoard, Parking, ParkingWithoutShadows };
 
 void BM_Frame(benchmark::State& state, Scene scene, bool isVideoNone) {
     HarnessOptions options;
@@ -53,7 +56,7 @@ void BM_Frame(benchmark::State& state, Scene scene, bool isVideoNone) {
     Log::SetConsoleEnabled(false);  // the game's log would bury the table
     std::string error;
     int bootFrames = -1;
-    if (scene == Scene::Parking)
+    if (scene != Scene::MergeBoard)
         bootFrames = ParkingLevelBoot::BootAndStart(game, error) ? 0 : -1;
     else if (!FullBoardRecord::Write(game.DataDir()))
         error = "cannot write the saved game in " + game.DataDir();
@@ -64,6 +67,8 @@ void BM_Frame(benchmark::State& state, Scene scene, bool isVideoNone) {
         state.SkipWithError(error.c_str());
         return;
     }
+    if (scene == Scene::ParkingWithoutShadows)
+        for (Camera* camera : Camera::AllCameras()) camera->shadows.isEnabled = false;
     game.StepSeconds(1);  // past the first frames' one-off work (text atlases, pools, Start)
 
     // Added last, so they run after every engine hook of their phase.

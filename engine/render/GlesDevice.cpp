@@ -1,10 +1,9 @@
 // The GLES 3.0 driver: one shader for the 2D batch (the shape kind is in each vertex), a lit
-// vertex-colour shader for meshes (also reading a shadow map) and a depth-only one for shadow
-// casters; both mesh shaders draw up to 64 instances in one call, each vertex naming its
-// instance. Every buffer is kept and written in place: meshes grow theirs only when their
-// geometry outgrows them; streamed data (batches, instance blocks) goes into buffers that take
-// turns frame by frame, so a frame never writes into one the previous frame may still be
-// drawing from. Indices are 16 bits wherever they fit.
+// vertex-colour shader for meshes (also reading a shadow map), and a depth-only one for shadow
+// casters. Every buffer is kept and written in place: meshes grow theirs only when their geometry
+// outgrows them; batches stream into buffers that take turns frame by frame, so a frame never
+// writes into one the previous frame may still be drawing from. Indices are 16 bits wherever
+// they fit.
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
@@ -14,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -117,46 +117,26 @@ void main() {
 }
 )";
 
-// Where each instance of a mesh draw stands and how it is shaded, by the slot its vertices name.
-const char* kInstanceBlock = R"(
-layout(location = 3) in float a_Slot;
-struct Instance {
-    vec4 row0, row1, row2;           // the model matrix's rows; the last is 0 0 0 1
-    vec4 normal0, normal1, normal2;  // the normal matrix's columns; w: grayscale, lit (1) or not
-    vec4 color;                      // the material's colour times its tint
-};
-layout(std140) uniform Instances {
-    Instance u_Instances[64];
-};
-vec4 WorldPosition(Instance instance, vec3 position) {
-    vec4 local = vec4(position, 1.0);
-    return vec4(dot(instance.row0, local), dot(instance.row1, local), dot(instance.row2, local), 1.0);
-}
-)";
-
 // The mesh shaders build twice: as they are, and with SHADOWED defined for meshes that read
 // a shadow map.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec4 a_Color;
+uniform mat4 u_Model;
 uniform mat4 u_ViewProjection;
+uniform mat3 u_NormalMatrix;
 out vec3 v_Normal;
 out vec4 v_Color;
-flat out vec2 v_Shading;  // grayscale, lit (1) or not
 #ifdef SHADOWED
 uniform mat4 u_LightViewProjection;
 uniform float u_NormalOffset;
 out vec3 v_ShadowPosition;
 #endif
 void main() {
-    Instance instance = u_Instances[int(a_Slot + 0.5)];
-    vec4 world = WorldPosition(instance, a_Position);
-    v_Normal = mat3(instance.normal0.xyz, instance.normal1.xyz, instance.normal2.xyz) * a_Normal;
-    // Colour and tint are the same over a triangle: they multiply the vertex colour once per
-    // vertex instead of once per pixel.
-    v_Color = a_Color * instance.color;
-    v_Shading = vec2(instance.normal0.w, instance.normal1.w);
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    v_Normal = u_NormalMatrix * a_Normal;
+    v_Color = a_Color;
 #ifdef SHADOWED
     vec3 lookup = world.xyz + normalize(v_Normal) * u_NormalOffset;
     v_ShadowPosition = (u_LightViewProjection * vec4(lookup, 1.0)).xyz * 0.5 + 0.5;
@@ -167,12 +147,15 @@ void main() {
 
 const char* kMeshFragment = R"(
 precision highp float;
+uniform vec4 u_Color;
+uniform vec4 u_Tint;
+uniform float u_Grayscale;
+uniform bool u_IsLit;
 uniform vec3 u_LightDirection;
 uniform vec3 u_LightColor;
 uniform vec3 u_Ambient;
 in vec3 v_Normal;
 in vec4 v_Color;
-flat in vec2 v_Shading;
 out vec4 o_Color;
 #ifdef SHADOWED
 uniform highp sampler2DShadow u_ShadowMap;
@@ -195,46 +178,38 @@ float Sunlight() {
 }
 #endif
 void main() {
-    vec3 rgb = v_Color.rgb;
-    bool isLit = v_Shading.y > 0.5;
+    vec4 base = v_Color * u_Color;
+    vec3 rgb = base.rgb;
     float lambert = max(dot(normalize(v_Normal), -u_LightDirection), 0.0);
 #ifdef SHADOWED
     vec3 direct = u_LightColor * lambert;
     vec3 shaded = u_Ambient + direct * Sunlight();
     // Unlit paint on a lit surface darkens with the surface under it.
-    rgb *= isLit ? shaded : shaded / max(u_Ambient + direct, vec3(1e-3));
+    rgb *= u_IsLit ? shaded : shaded / max(u_Ambient + direct, vec3(1e-3));
 #else
-    if (isLit) rgb *= u_Ambient + u_LightColor * lambert;
+    if (u_IsLit) rgb *= u_Ambient + u_LightColor * lambert;
 #endif
+    rgb *= u_Tint.rgb;
     float gray = dot(rgb, vec3(0.299, 0.587, 0.114));
-    o_Color = vec4(mix(rgb, vec3(gray), v_Shading.x), v_Color.a);
+    o_Color = vec4(mix(rgb, vec3(gray), u_Grayscale), base.a * u_Tint.a);
 }
 )";
 
 // Shadow casters: depth only.
-const char* kDepthVertex = R"(
+const char* kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_Position;
+uniform mat4 u_Model;
 uniform mat4 u_ViewProjection;
 void main() {
-    gl_Position = u_ViewProjection * WorldPosition(u_Instances[int(a_Slot + 0.5)], a_Position);
+    gl_Position = u_ViewProjection * u_Model * vec4(a_Position, 1.0);
 }
 )";
 
-const char* kDepthFragment = R"(
+const char* kDepthFragment = R"(#version 300 es
 void main() {}
 )";
 
 constexpr GLint kShadowUnit = 2;
-constexpr GLuint kSlotAttribute = 3;
-constexpr GLuint kInstanceBinding = 0;
-
-// An instance laid out as the shaders' std140 block reads it.
-struct InstanceBlock {
-    glm::vec4 rows[3];
-    glm::vec4 normal[3];
-    glm::vec4 color;
-};
-static_assert(sizeof(InstanceBlock) == RenderDevice::kInstanceBytes);
 
 GLuint CompileShader(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
@@ -274,21 +249,6 @@ GLuint LinkProgram(const char* vertex, const char* fragment) {
     return program;
 }
 
-// A program whose vertex shader reads the instance block.
-GLuint LinkInstancedProgram(const std::string& header, const char* vertex, const char* fragment) {
-    std::string vertexSource = header + kInstanceBlock + vertex, fragmentSource = header + fragment;
-    GLuint program = LinkProgram(vertexSource.c_str(), fragmentSource.c_str());
-    if (!program) return 0;
-    GLuint instances = glGetUniformBlockIndex(program, "Instances");
-    if (instances == GL_INVALID_INDEX) {
-        Log::Error("[Render] a mesh shader has no instance block");
-        glDeleteProgram(program);
-        return 0;
-    }
-    glUniformBlockBinding(program, instances, kInstanceBinding);
-    return program;
-}
-
 // Writes `bytes` into a kept buffer, growing its store (by half again, so a growing stream
 // settles quickly) only when they do not fit.
 void Store(GLenum target, GLuint buffer, size_t& capacity, const void* data, size_t bytes, GLenum usage) {
@@ -301,8 +261,8 @@ void Store(GLenum target, GLuint buffer, size_t& capacity, const void* data, siz
 }
 
 struct GlMesh {
-    GLuint vao = 0, vbo = 0, ibo = 0, slots = 0;
-    size_t vertexBytes = 0, indexBytes = 0, slotBytes = 0;  // capacities
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    size_t vertexBytes = 0, indexBytes = 0;  // capacities
     GLenum indexType = GL_UNSIGNED_SHORT;
 };
 
@@ -349,14 +309,17 @@ private:
 // One build of the mesh shaders and where its uniforms are (-1: not in this build).
 struct MeshProgram {
     GLuint program = 0;
-    GLint viewProjection, lightDirection, lightColor, ambient, lightViewProjection, normalOffset, shadowTexel,
-        shadowStrength;
+    GLint model, viewProjection, normalMatrix, color, tint, grayscale, isLit, lightDirection, lightColor,
+        ambient, lightViewProjection, normalOffset, shadowTexel, shadowStrength;
 
     bool Build(const std::string& defines) {
-        program = LinkInstancedProgram("#version 300 es\n" + defines, kMeshVertex, kMeshFragment);
+        std::string header = "#version 300 es\n" + defines;
+        program = LinkProgram((header + kMeshVertex).c_str(), (header + kMeshFragment).c_str());
         if (!program) return false;
         auto uniform = [this](const char* name) { return glGetUniformLocation(program, name); };
-        viewProjection = uniform("u_ViewProjection");
+        model = uniform("u_Model"), viewProjection = uniform("u_ViewProjection");
+        normalMatrix = uniform("u_NormalMatrix"), color = uniform("u_Color"), tint = uniform("u_Tint");
+        grayscale = uniform("u_Grayscale"), isLit = uniform("u_IsLit");
         lightDirection = uniform("u_LightDirection"), lightColor = uniform("u_LightColor");
         ambient = uniform("u_Ambient"), lightViewProjection = uniform("u_LightViewProjection");
         normalOffset = uniform("u_NormalOffset"), shadowTexel = uniform("u_ShadowTexel");
@@ -375,7 +338,7 @@ class GlesDevice final : public RenderDevice {
 public:
     bool Build() {
         _BatchProgram = LinkProgram(kBatchVertex, kBatchFragment);
-        _DepthProgram = LinkInstancedProgram("#version 300 es\n", kDepthVertex, kDepthFragment);
+        _DepthProgram = LinkProgram(kDepthVertex, kDepthFragment);
         if (!_BatchProgram || !_DepthProgram || !_Mesh.Build("") ||
             !_ShadowedMesh.Build("#define SHADOWED\n"))
             return false;
@@ -383,8 +346,8 @@ public:
         glUniform1i(glGetUniformLocation(_BatchProgram, "u_Texture"), 0);
         glUniform1i(glGetUniformLocation(_BatchProgram, "u_Glyphs"), 1);
         _BatchViewProjection = glGetUniformLocation(_BatchProgram, "u_ViewProjection");
+        _DepthModel = glGetUniformLocation(_DepthProgram, "u_Model");
         _DepthViewProjection = glGetUniformLocation(_DepthProgram, "u_ViewProjection");
-        glVertexAttrib4f(kSlotAttribute, 0, 0, 0, 1);  // meshes without slots are all instance 0
 
         const uint32_t white = 0xFFFFFFFFu;
         _White = CreateTexture(1, 1, TextureFormat::Rgba8, TextureFilter::Nearest, &white);
@@ -403,7 +366,6 @@ public:
             glDeleteBuffers(1, &b.ibo);
             glDeleteVertexArrays(1, &b.vao);
         });
-        _InstanceBlocks.Clear([](GLuint& block) { glDeleteBuffers(1, &block); });
         glDeleteTextures(1, &_White);
         glDeleteProgram(_BatchProgram);
         glDeleteProgram(_Mesh.program);
@@ -640,24 +602,30 @@ protected:
     }
 
     void SubmitMesh(const MeshDraw& draw) override {
-        auto mesh = _Meshes.find(draw.mesh);
-        if (mesh == _Meshes.end() || draw.instances.empty()) return;
-        SendInstances(draw.instances);
-        if (draw.isShadowCaster) return SubmitShadowCaster(draw, mesh->second.indexType);
+        auto stored = _Meshes.find(draw.mesh);
+        if (stored == _Meshes.end()) return;
+        if (draw.isShadowCaster) return SubmitShadowCaster(draw, stored->second.indexType);
         auto found = _ShadowMaps.find(draw.shadow.map);
-        const MeshProgram& program = found != _ShadowMaps.end() ? _ShadowedMesh : _Mesh;
-        glUseProgram(program.program);
-        glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
+        const MeshProgram& mesh = found != _ShadowMaps.end() ? _ShadowedMesh : _Mesh;
+        glUseProgram(mesh.program);
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+        glUniformMatrix4fv(mesh.model, 1, GL_FALSE, &draw.model[0][0]);
+        glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
+        glUniformMatrix3fv(mesh.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+        glUniform4f(mesh.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+        glUniform4f(mesh.tint, draw.tint.r, draw.tint.g, draw.tint.b, draw.tint.a);
+        glUniform1f(mesh.grayscale, draw.grayscale);
+        glUniform1i(mesh.isLit, draw.isLit ? 1 : 0);
         glm::vec3 light = glm::normalize(draw.lightDirection);
-        glUniform3f(program.lightDirection, light.x, light.y, light.z);
-        glUniform3f(program.lightColor, draw.lightColor.r, draw.lightColor.g, draw.lightColor.b);
-        glUniform3f(program.ambient, draw.ambientColor.r, draw.ambientColor.g, draw.ambientColor.b);
+        glUniform3f(mesh.lightDirection, light.x, light.y, light.z);
+        glUniform3f(mesh.lightColor, draw.lightColor.r, draw.lightColor.g, draw.lightColor.b);
+        glUniform3f(mesh.ambient, draw.ambientColor.r, draw.ambientColor.g, draw.ambientColor.b);
         if (found != _ShadowMaps.end()) {
             const MeshShadow& shadow = draw.shadow;
-            glUniformMatrix4fv(program.lightViewProjection, 1, GL_FALSE, &shadow.lightViewProjection[0][0]);
-            glUniform1f(program.normalOffset, shadow.normalOffset);
-            glUniform1f(program.shadowTexel, shadow.texel);
-            glUniform1f(program.shadowStrength, shadow.strength);
+            glUniformMatrix4fv(mesh.lightViewProjection, 1, GL_FALSE, &shadow.lightViewProjection[0][0]);
+            glUniform1f(mesh.normalOffset, shadow.normalOffset);
+            glUniform1f(mesh.shadowTexel, shadow.texel);
+            glUniform1f(mesh.shadowStrength, shadow.strength);
             glActiveTexture(GL_TEXTURE0 + kShadowUnit);
             glBindTexture(GL_TEXTURE_2D, found->second.depth);
             glActiveTexture(GL_TEXTURE0);
@@ -674,12 +642,14 @@ protected:
         }
         glScissor(_Viewport.x, _Viewport.y, _Viewport.z, _Viewport.w);
         glBindVertexArray(draw.mesh);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), mesh->second.indexType, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), stored->second.indexType,
+                       nullptr);
         glBindVertexArray(0);
     }
 
     void SubmitShadowCaster(const MeshDraw& draw, GLenum indexType) {
         glUseProgram(_DepthProgram);
+        glUniformMatrix4fv(_DepthModel, 1, GL_FALSE, &draw.model[0][0]);
         glUniformMatrix4fv(_DepthViewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -696,42 +666,9 @@ protected:
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
-    void EndFrame() override {
-        _Streams.EndFrame();
-        _InstanceBlocks.EndFrame();
-    }
+    void EndFrame() override { _Streams.EndFrame(); }
 
 private:
-    // The instances' matrices and materials into a block of this frame's, bound for the draw.
-    void SendInstances(std::span<const MeshInstance> instances) {
-        size_t count = std::min(instances.size(), MeshDraw::kMaxInstances);
-        _InstanceData.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            const MeshInstance& in = instances[i];
-            InstanceBlock& out = _InstanceData[i];
-            glm::mat4 rows = glm::transpose(in.model);
-            for (int row = 0; row < 3; ++row) out.rows[row] = rows[row];
-            glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(in.model)));
-            out.normal[0] = glm::vec4(normalMatrix[0], in.grayscale);
-            out.normal[1] = glm::vec4(normalMatrix[1], in.isLit ? 1.f : 0.f);
-            out.normal[2] = glm::vec4(normalMatrix[2], 0);
-            Color color = in.color * in.tint;
-            out.color = {color.r, color.g, color.b, color.a};
-        }
-        GLuint& block = _InstanceBlocks.Next([] {
-            GLuint buffer = 0;
-            glGenBuffers(1, &buffer);
-            glBindBuffer(GL_UNIFORM_BUFFER, buffer);
-            glBufferData(GL_UNIFORM_BUFFER, MeshDraw::kMaxInstances * sizeof(InstanceBlock), nullptr,
-                         GL_STREAM_DRAW);
-            return buffer;
-        });
-        glBindBuffer(GL_UNIFORM_BUFFER, block);
-        glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(InstanceBlock)),
-                        _InstanceData.data());
-        glBindBufferBase(GL_UNIFORM_BUFFER, kInstanceBinding, block);
-    }
-
     static StreamBuffers MakeStream() {
         StreamBuffers stream;
         glGenVertexArrays(1, &stream.vao);
@@ -775,22 +712,12 @@ private:
         size_t indexBytes = 0;
         const void* indices = Indices(data.indices, data.vertices.size(), mesh.indexType, indexBytes);
         Store(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo, mesh.indexBytes, indices, indexBytes, GL_STATIC_DRAW);
-        if (data.slots.empty()) {
-            glDisableVertexAttribArray(kSlotAttribute);
-        } else {
-            if (!mesh.slots) glGenBuffers(1, &mesh.slots);
-            Store(GL_ARRAY_BUFFER, mesh.slots, mesh.slotBytes, data.slots.data(), data.slots.size_bytes(),
-                  GL_STATIC_DRAW);
-            glEnableVertexAttribArray(kSlotAttribute);
-            glVertexAttribPointer(kSlotAttribute, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
-        }
         glBindVertexArray(0);
     }
 
     static void FreeMesh(GlMesh& mesh) {
         glDeleteBuffers(1, &mesh.vbo);
         glDeleteBuffers(1, &mesh.ibo);
-        if (mesh.slots) glDeleteBuffers(1, &mesh.slots);
         glDeleteVertexArrays(1, &mesh.vao);
     }
     static void FreeShadowMap(GlShadowMap& map) {
@@ -799,11 +726,9 @@ private:
     }
 
     GLuint _BatchProgram = 0, _DepthProgram = 0;
-    GLint _BatchViewProjection = -1, _DepthViewProjection = -1;
+    GLint _BatchViewProjection = -1, _DepthModel = -1, _DepthViewProjection = -1;
     MeshProgram _Mesh, _ShadowedMesh;
     BufferTurns<StreamBuffers> _Streams;
-    BufferTurns<GLuint> _InstanceBlocks;
-    std::vector<InstanceBlock> _InstanceData;
     std::vector<uint16_t> _ShortIndices;
     GLuint _White = 0;
     glm::ivec4 _Viewport{0};

@@ -123,7 +123,7 @@ uint32_t Mesh::DeviceHandle() {
         Release();
         return 0;
     }
-    MeshData data{vertices, indices, slots};
+    MeshData data{vertices, indices};
     if (_Handle && _DeviceSerial == device.Serial()) {
         device.UpdateMesh(_Handle, data);
     } else {
@@ -131,7 +131,7 @@ uint32_t Mesh::DeviceHandle() {
         _Handle = device.CreateMesh(data);
         _DeviceSerial = device.Serial();
     }
-    device.NoteUpload(vertices.size() * sizeof(vertices[0]) + slots.size() +
+    device.NoteUpload(vertices.size() * sizeof(vertices[0]) +
                       indices.size() * RenderDevice::IndexBytes(vertices.size()));
     return _Handle;
 }

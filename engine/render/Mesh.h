@@ -39,8 +39,6 @@ public:
 
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
-    // Empty, or per vertex the instance of a batched draw it belongs to (see MeshBatch).
-    std::vector<uint8_t> slots;
 
     void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1),
                 std::optional<Color> color = std::nullopt);

@@ -23,21 +23,10 @@ struct MeshVertex {
     uint32_t color;  // RGBA8
 };
 
-// Geometry handed to the device. `slots` holds one entry per vertex naming the instance of a
-// batched draw the vertex belongs to; empty means every vertex belongs to instance 0.
+// Geometry handed to the device.
 struct MeshData {
     std::span<const MeshVertex> vertices;
     std::span<const uint32_t> indices;
-    std::span<const uint8_t> slots;
-};
-
-// One instance of a mesh draw: where it stands and how its material shades it.
-struct MeshInstance {
-    glm::mat4 model{1};
-    Color color = Color::White();
-    Color tint = Color::White();
-    float grayscale = 0;
-    bool isLit = true;
 };
 
 struct PassDesc {
@@ -69,15 +58,15 @@ struct MeshShadow {
     float strength = 0;      // the share of the direct light a full shadow takes away
 };
 
-// Draws a mesh once per instance slot: the vertices of slot i stand where instances[i] says,
-// shaded by its material, so meshes baked together draw in one call.
 struct MeshDraw {
-    static constexpr size_t kMaxInstances = 64;
-
     uint32_t mesh = 0;
     uint32_t indexCount = 0;
-    std::span<const MeshInstance> instances;  // at most kMaxInstances
+    glm::mat4 model{1};
     glm::mat4 viewProjection{1};
+    Color color = Color::White();
+    Color tint = Color::White();
+    float grayscale = 0;
+    bool isLit = true;
     bool isTransparent = false;
     glm::vec3 lightDirection{0, -1, 0};  // the way the light travels
     Color lightColor = Color::White();
@@ -120,14 +109,10 @@ public:
     }
     void DrawMesh(const MeshDraw& draw) {
         Count(draw.indexCount);
-        // The instances' matrices and materials go with the draw.
-        NoteUpload(draw.instances.size() * kInstanceBytes);
         SubmitMesh(draw);
     }
     // Indices are sent as 16 bits wherever every vertex can be reached with them.
     static size_t IndexBytes(size_t vertexCount) { return vertexCount <= 65536 ? 2 : 4; }
-    // An instance as the mesh shader reads it: model and normal matrix, colour and shading.
-    static constexpr size_t kInstanceBytes = 112;
     // Hands the frame's commands to the GPU now (a window's swap does that on its own); on GLES
     // it then waits for the frame before, so at most one frame is in flight.
     virtual void Flush() {}

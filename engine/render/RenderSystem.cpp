@@ -108,7 +108,7 @@ Lighting SceneLighting() {
     return {light->Direction(), light->color * Color(k, k, k, 1)};
 }
 
-// The parts every mesh call of a pass shares; the meshes themselves go in as instances.
+// The parts every mesh call of a pass shares: view, light, blending and shadows.
 MeshDraw SharedDraw(const RecordedPass& pass, bool isTransparent) {
     MeshDraw draw;
     draw.viewProjection = pass.viewProjection;

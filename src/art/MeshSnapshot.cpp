@@ -50,8 +50,10 @@ bool RenderMeshSnapshot(Mesh& mesh, RenderTexture& target, const SnapshotView& v
     draw.mesh = mesh.DeviceHandle();
     draw.indexCount = static_cast<uint32_t>(mesh.indices.size());
     draw.viewProjection = projection * viewMatrix;
-    MeshInstance instance{glm::mat4(1), material.color, material.tint, material.grayscale, material.isLit};
-    draw.instances = {&instance, 1};
+    draw.color = material.color;
+    draw.tint = material.tint;
+    draw.grayscale = material.grayscale;
+    draw.isLit = material.isLit;
     draw.isTransparent = material.IsTransparent();
     draw.lightDirection = view.lightDirection;
     draw.lightColor = view.lightColor;

@@ -158,26 +158,31 @@ TEST_F(GlesRenderTest, LitMeshesShadeByLightAndMaterial) {
     Light::ambientColor = {0.45f, 0.45f, 0.5f, 1};
 }
 
-// Meshes drawn in one call each keep their own place, rotation and material: an opaque red box
-// on the left, a turned green one on the right, and a half-transparent blue one over the red.
-TEST_F(GlesRenderTest, MeshesSharingACallKeepTheirPlaceAndMaterial) {
+// Still meshes drawn in one call keep their own place, rotation and colour: a red box on the
+// left, a turned green one on the right (one material), and a half-transparent blue box over
+// the red one.
+TEST_F(GlesRenderTest, MeshesSharingACallKeepTheirPlaceAndColour) {
     MM_REQUIRE_GLES();
     GameObject* eye = GameObject::Create("camera");
     eye->GetTransform()->SetPosition({0, 0, -10});
     eye->AddComponent<Camera>()->backgroundColor = kBlack;
-    auto add = [](glm::vec3 position, float turn, Color color) {
+    auto unlit = Material::Create();
+    unlit->isLit = false;
+    auto add = [](glm::vec3 position, float turn, Color color, std::shared_ptr<Material> material) {
         GameObject* box = GameObject::Create("box");
         box->GetTransform()->SetPosition(position);
         box->GetTransform()->SetEulerAngles({0, 0, turn});
         auto* renderer = box->AddComponent<MeshRenderer>();
-        renderer->mesh = Mesh::Box({1.5f, 1.5f, 1.5f}, kWhite);
-        renderer->material = Material::Create(color);
-        renderer->material->isLit = false;
+        renderer->mesh = Mesh::Box({1.5f, 1.5f, 1.5f}, color);
+        renderer->material = std::move(material);
     };
-    add({-2, 0, 0}, 0, kRed);
-    add({2, 0, 0}, 45, kGreen);
-    add({-2, 0, -2}, 0, {0, 0, 1, 0.5f});
+    add({-2, 0, 0}, 0, kRed, unlit);
+    add({2, 0, 0}, 45, kGreen, unlit);
+    auto glass = Material::Create({0, 0, 1, 0.5f});
+    glass->isLit = false;
+    add({-2, 0, -2}, 0, kWhite, glass);
     RenderSystem::RenderFrame();
+    RenderSystem::RenderFrame();  // the boxes stood still since the frame before
     EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 2) << "the opaque boxes share a call";
     std::optional<Bitmap> frame = RenderSystem::CaptureScreen();
     ASSERT_TRUE(frame);

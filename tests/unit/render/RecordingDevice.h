@@ -19,7 +19,7 @@ public:
     };
     std::vector<Draw> draws;
     // Every submission in order: "batch", or "mesh" (or "caster", into the shadow map) followed by
-    // the x of each instance's origin.
+    // the x of its model's origin.
     std::vector<std::string> sequence;
 
     bool IsNull() const override { return true; }
@@ -42,10 +42,7 @@ protected:
         sequence.push_back("batch");
     }
     void SubmitMesh(const MeshDraw& d) override {
-        std::string mesh = d.isShadowCaster ? "caster" : "mesh";
-        for (const MeshInstance& instance : d.instances)
-            mesh += " " + std::to_string(int(instance.model[3].x));
-        sequence.push_back(mesh);
+        sequence.push_back((d.isShadowCaster ? "caster " : "mesh ") + std::to_string(int(d.model[3].x)));
     }
 };
 

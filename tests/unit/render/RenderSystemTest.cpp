@@ -89,12 +89,11 @@ TEST_F(RenderSystemTest, CamerasSkipRenderersOutsideTheirLayersAndDisabledOnes) 
     MeshRenderer* hidden = add(0);
     hidden->SetEnabled(false);
     camera->cullingMask = 1u << 5;
-    // Opaque boxes share a call: the triangles tell how many were drawn.
     RenderSystem::RenderFrame();
-    EXPECT_EQ(RenderSystem::LastFrameStats().triangles, 12);
+    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 1);
     camera->cullingMask = ~0u;
     RenderSystem::RenderFrame();
-    EXPECT_EQ(RenderSystem::LastFrameStats().triangles, 24);
+    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 2);
 }
 
 TEST_F(RenderSystemTest, NoVideoRunsCountButCannotScreenshot) {
@@ -145,7 +144,8 @@ TEST_F(RenderSystemTest, OpaqueNearToFarThenWorld2DThenTransparentFarToNearThenO
     int overlay = RenderSystem::AddOverlayPass(0, [](Batch2D& batch) { batch.DrawQuad({0, 0, 5, 5}, {}); });
     RenderSystem::RenderFrame();
     RenderSystem::RemoveOverlayPass(overlay);
-    EXPECT_EQ(device->sequence, (std::vector<std::string>{"mesh 3 1", "batch", "mesh 4 5 2", "batch"}));
+    EXPECT_EQ(device->sequence,
+              (std::vector<std::string>{"mesh 3", "mesh 1", "batch", "mesh 4", "mesh 5", "mesh 2", "batch"}));
 }
 
 // Shadow casters are drawn before the camera's meshes, through the same submissions, and only
