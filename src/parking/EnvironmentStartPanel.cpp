@@ -8,20 +8,27 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "src/parking/CameraController.h"
 #include "src/parking/FieldCanvas.h"
 #include "src/parking/UITouchHandler.h"
 #include "src/parkingdata/Level.h"
 
-#include <algorithm>
-
 namespace mm {
+namespace {
+
+// The title's width as a share of the screen's width.
+constexpr float kTitleShareOfScreen = 0.62f;
+
+}  // namespace
 
 void EnvironmentStartPanel::Init(const Orvane::Level& level) {
     if (CanvasGroup* group = startCanvasGroup.Get()) group->SetAlpha(1);
     Canvas* canvas = startCanvas.Get();
     if (!canvas) return;
     FitCanvasToField(canvas, level.size);
-    const float m = 100.0f * static_cast<float>(std::min(level.size.x, level.size.y));
+    // Sized by the screen, like the win panel: the same share of its width on every lot.
+    const float m =
+        kTitleShareOfScreen * kFieldCanvasUnitsPerCell * CameraController::MenuScreenWidth(level.size);
     if (Image* title = titleImage.Get()) {
         title->GetRectTransform()->SetSizeDelta({m, m / 2});
         title->GetRectTransform()->SetAnchoredPosition({0, m / 4});
