@@ -21,7 +21,7 @@ public:
             Mix(word);
         }
         uint64_t tail = 0;
-        std::memcpy(&tail, p, bytes);
+        if (bytes > 0) std::memcpy(&tail, p, bytes);  // an empty span may have no data pointer
         // The length keeps "ab" + "c" apart from "a" + "bc".
         Mix(tail ^ (uint64_t(bytes) << 56));
     }
