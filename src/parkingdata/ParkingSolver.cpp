@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace mm {
 
@@ -232,6 +233,54 @@ struct ParkingSolver::Rules {
         return {move.car, direction, move.isGateClosed};
     }
 
+    // True when some cars can provably never leave, whatever is swiped: each of them is boxed in
+    // along its axis by fixed obstacles and by cells that another boxed car covers wherever it
+    // stands in its own box. Found from all cars by letting each car's box grow until it is
+    // stopped, and dropping cars whose box reaches the field's edge (they might drive off), until
+    // nothing changes. Cars outside the boxed set count as gone and gates as open, so the answer
+    // errs towards "not locked". Cheap: a locked field is a dead end known without a search.
+    bool IsLocked(const PackedPosition& position) const {
+        struct Box {
+            int low, high;  // first cell along the axis: the range the car may stand in
+        };
+        std::array<Box, kMaxCars> boxes{};
+        uint32_t boxed = 0;
+        for (int i = 0; i < CarCount(); ++i) {
+            const int stored = position.Get(i);
+            if (stored == 0) continue;
+            boxes[static_cast<size_t>(i)] = {stored - 1, stored - 1};
+            boxed |= uint32_t{1} << i;
+        }
+        // The cells a boxed car covers wherever in its box it stands.
+        auto alwaysCovered = [&](int i) {
+            const SolverCar& car = cars[static_cast<size_t>(i)];
+            const Box& box = boxes[static_cast<size_t>(i)];
+            return car.footprint[static_cast<size_t>(box.low)] & car.footprint[static_cast<size_t>(box.high)];
+        };
+        for (bool isChanged = true; isChanged && boxed != 0;) {
+            isChanged = false;
+            CellMask blocked = walls;
+            for (int i = 0; i < CarCount(); ++i)
+                if (boxed >> i & 1) blocked |= alwaysCovered(i);
+            for (int i = 0; i < CarCount(); ++i) {
+                if (!(boxed >> i & 1)) continue;
+                const SolverCar& car = cars[static_cast<size_t>(i)];
+                Box& box = boxes[static_cast<size_t>(i)];
+                // A car's own covered cells lie inside its box, so they never stop it growing.
+                const Box before = box;
+                while (box.low > 0 && !(car.slice[static_cast<size_t>(box.low - 1)] & blocked)) --box.low;
+                while (box.high + car.length < car.axisLength &&
+                       !(car.slice[static_cast<size_t>(box.high + car.length)] & blocked))
+                    ++box.high;
+                // A box that reaches the edge lets the car drive off.
+                const bool isFree = box.low == 0 || box.high + car.length == car.axisLength;
+                if (isFree) boxed &= ~(uint32_t{1} << i);
+                isChanged |= isFree || box.low != before.low || box.high != before.high;
+            }
+        }
+        return boxed != 0;
+    }
+
     static int CarsLeft(const PackedPosition& position, int count) {
         int left = 0;
         for (int i = 0; i < count; ++i) left += position.Get(i) != 0;
@@ -280,6 +329,11 @@ std::optional<ParkingPosition> ParkingSolver::Apply(const ParkingPosition& posit
     return _Rules->Unpack(*next);
 }
 
+bool ParkingSolver::IsLocked(const ParkingPosition& position) const {
+    const auto packed = IsSupported() ? _Rules->Pack(position) : std::nullopt;
+    return packed && _Rules->IsLocked(*packed);
+}
+
 ParkingSolution ParkingSolver::Solve(const ParkingPosition& from, int64_t maxStates) const {
     ParkingSolution solution;
     const Rules& rules = *_Rules;
@@ -320,6 +374,12 @@ ParkingSolution ParkingSolver::Solve(const ParkingPosition& from, int64_t maxSta
         std::reverse(solution.swipes.begin(), solution.swipes.end());
     };
 
+    // A swipe never locks cars that were not locked before it (a car only slides within its box,
+    // and a car outside the locked set counts as gone), so the start settles it for the search.
+    if (rules.IsLocked(*start)) {
+        measure();
+        return solution;
+    }
     nodes.push_back({*start, -1, 0, false, {}});
     known.FindOrInsert(*start, 0);
     if (Rules::CarsLeft(*start, carCount) == 0) {
@@ -402,23 +462,42 @@ ParkingStateSpace ParkingSolver::Explore(int64_t maxStates) const {
     space.isComplete = true;
     space.positions = static_cast<int64_t>(positions.size());
 
-    // Winnable positions, backwards from the empty field.
-    std::vector<std::vector<int32_t>> predecessors(positions.size());
-    for (size_t from = 0; from < positions.size(); ++from)
-        for (size_t k = firstSuccessor[from]; k < firstSuccessor[from + 1]; ++k)
-            predecessors[static_cast<size_t>(successors[k])].push_back(static_cast<int32_t>(from));
-    // Winnable positions, backwards from the empty field.
-    std::vector<bool> isWinnable(positions.size(), false);
+    // The moves turned round, in one array: the positions one swipe before each position.
+    std::vector<size_t> firstPredecessor(positions.size() + 1, 0);
+    for (int32_t to : successors) ++firstPredecessor[static_cast<size_t>(to) + 1];
+    for (size_t at = 1; at < firstPredecessor.size(); ++at) firstPredecessor[at] += firstPredecessor[at - 1];
+    std::vector<int32_t> predecessors(successors.size());
+    {
+        std::vector<size_t> filled(firstPredecessor.begin(), firstPredecessor.end() - 1);
+        for (size_t from = 0; from < positions.size(); ++from)
+            for (size_t k = firstSuccessor[from]; k < firstSuccessor[from + 1]; ++k)
+                predecessors[filled[static_cast<size_t>(successors[k])]++] = static_cast<int32_t>(from);
+    }
+    // Winnable positions and their fewest swipes, breadth first backwards from the empty field.
+    std::vector<int16_t> swipesLeft(positions.size(), -1);
     std::vector<int32_t> frontier;
     const int32_t empty = known.Find(PackedPosition{});
     if (empty >= 0) {
-        isWinnable[static_cast<size_t>(empty)] = true;
+        swipesLeft[static_cast<size_t>(empty)] = 0;
         frontier.push_back(empty);
     }
+    int hardestExtra = -1;
     for (size_t at = 0; at < frontier.size(); ++at) {
-        for (int32_t from : predecessors[static_cast<size_t>(frontier[at])]) {
-            if (isWinnable[static_cast<size_t>(from)]) continue;
-            isWinnable[static_cast<size_t>(from)] = true;
+        const size_t to = static_cast<size_t>(frontier[at]);
+        const int swipes = swipesLeft[to];
+        const int extra = swipes - Rules::CarsLeft(positions[to], rules.CarCount());
+        // A car standing under an open gate cannot be where a level starts.
+        const bool isUnderGate = (rules.Occupied(positions[to]) & rules.gates) != 0;
+        if (!isUnderGate &&
+            (extra > hardestExtra || (extra == hardestExtra && swipes > space.hardestSwipes))) {
+            hardestExtra = extra;
+            space.hardestSwipes = swipes;
+            space.hardest = rules.Unpack(positions[to]);
+        }
+        for (size_t k = firstPredecessor[to]; k < firstPredecessor[to + 1]; ++k) {
+            const int32_t from = predecessors[k];
+            if (swipesLeft[static_cast<size_t>(from)] >= 0) continue;
+            swipesLeft[static_cast<size_t>(from)] = static_cast<int16_t>(swipes + 1);
             frontier.push_back(from);
         }
     }

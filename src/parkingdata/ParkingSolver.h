@@ -37,6 +37,10 @@ struct ParkingStateSpace {
     bool isComplete = false;  // all of them were visited within the limit
     int64_t positions = 0;
     int64_t deadEnds = 0;  // positions from which the field can no longer be cleared
+    // The winnable position, with no car under a gate, whose fewest swipes exceed its cars on the
+    // field the most (ties: the most swipes), with its fewest swipes.
+    ParkingPosition hardest;
+    int hardestSwipes = 0;
     double DeadEndShare() const {
         return positions > 0 ? static_cast<double>(deadEnds) / static_cast<double>(positions) : 0.0;
     }
@@ -57,6 +61,9 @@ public:
                                          const Orvane::LevelSwipe& swipe) const;
     // A shortest way to clear the field from `position` (A*, "cars left" as the estimate).
     ParkingSolution Solve(const ParkingPosition& position, int64_t maxStates = 2'000'000) const;
+    // True when some cars of `position` can be proven never to leave (a quick test, no search):
+    // each is boxed in along its axis by fixed obstacles and by other such cars.
+    bool IsLocked(const ParkingPosition& position) const;
     ParkingStateSpace Explore(int64_t maxStates) const;
     // The longest chain of `swipes` (played from the start) in which each swipe drives through
     // a cell that the one before it had to leave, or moves the same car again.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace mm {
 
@@ -29,6 +30,12 @@ bool IsCellTaken(const Level& level, glm::ivec2 cell) {
     };
     return std::any_of(level.obstacles.begin(), level.obstacles.end(), covers) ||
            std::any_of(level.movableObjects.begin(), level.movableObjects.end(), covers);
+}
+
+template <class Record>
+bool IsFree(const Level& level, const Record& record) {
+    const auto cells = record.element->fieldElement.GetGridCells(record.position, record.angle);
+    return std::none_of(cells.begin(), cells.end(), [&](glm::ivec2 c) { return IsCellTaken(level, c); });
 }
 
 // Puts `type` at a random free anchor and heading; false when 60 tries found no room.
@@ -151,12 +158,6 @@ private:
         return true;
     }
 
-    template <class Record>
-    static bool IsFree(const Level& level, const Record& record) {
-        const auto cells = record.element->fieldElement.GetGridCells(record.position, record.angle);
-        return std::none_of(cells.begin(), cells.end(), [&](glm::ivec2 c) { return IsCellTaken(level, c); });
-    }
-
     bool AddCar(Level& level) {
         const bool isTruck = std::uniform_real_distribution<float>(0, 1)(_Random) < _Recipe.truckShare;
         return PlaceRandomly(level, isTruck ? _Truck : _Car, level.movableObjects, _Random) ||
@@ -171,12 +172,207 @@ private:
     const mm::MovableObject* _Truck = nullptr;
 };
 
-// How close a measured level comes to the recipe: repositioning swipes first, then dead ends
-// (a few, where the recipe asks for repositioning), then the car count.
+std::unique_ptr<Level> CopyLevel(const Level& level) {
+    auto copy = std::make_unique<Level>();
+    copy->size = level.size;
+    copy->obstacles = level.obstacles;
+    copy->movableObjects = level.movableObjects;
+    return copy;
+}
+
+// Small random changes to a layout, the steps of the climb: a car or cone moved, shifted along
+// its lane, turned, added or taken away, a car made a truck or back.
+class LayoutChanges {
+public:
+    LayoutChanges(const LevelRecipe& recipe, const LevelDatabase& types, std::mt19937& random)
+        : _Recipe(recipe), _Random(random) {
+        for (const auto& type : types.obstacles)
+            if (!type->isMoving) _Fixed.push_back(type.get());
+        _Car = CarTypeNamed(types, kParkingCarTypes[0].name);
+        _Truck = CarTypeNamed(types, kParkingCarTypes[1].name);
+    }
+
+    // One change; false when the one drawn found no room.
+    bool Change(Level& level) {
+        auto& cars = level.movableObjects;
+        auto& obstacles = level.obstacles;
+        const int fixed = static_cast<int>(std::count_if(obstacles.begin(), obstacles.end(),
+                                                         [](const auto& o) { return !o.element->isMoving; }));
+        switch (Draw(8)) {
+            case 0:
+                return RelocateCar(level);
+            case 1:
+                return Shift(level, cars);
+            case 2:
+                return Turn(level, cars);
+            case 3:
+                return static_cast<int>(cars.size()) < _Recipe.cars + 1 &&
+                       PlaceRandomly(level, Draw(4) == 0 ? _Truck : _Car, cars, _Random);
+            case 4:
+                if (static_cast<int>(cars.size()) <= std::max(2, _Recipe.cars - 1)) return false;
+                cars.erase(cars.begin() + Draw(static_cast<int>(cars.size())));
+                return true;
+            case 5:
+                return fixed > 0 && RelocateObstacle(level);
+            case 6:
+                return fixed < _Recipe.maxObstacles &&
+                       PlaceRandomly(level,
+                                     _Fixed[static_cast<size_t>(Draw(static_cast<int>(_Fixed.size())))],
+                                     obstacles, _Random);
+            default: {
+                if (fixed == 0) return false;
+                const int at = Draw(static_cast<int>(obstacles.size()));
+                if (obstacles[static_cast<size_t>(at)].element->isMoving) return false;
+                obstacles.erase(obstacles.begin() + at);
+                return true;
+            }
+        }
+    }
+
+private:
+    int Draw(int count) { return std::uniform_int_distribution<int>(0, count - 1)(_Random); }
+
+    // Takes record `at` off and puts one of `type` elsewhere, in the same place of the list.
+    template <class Record, class Type>
+    bool Relocate(Level& level, std::vector<Record>& records, size_t at, const Type* type) {
+        const Record old = records[at];
+        records.erase(records.begin() + static_cast<long>(at));
+        if (PlaceRandomly(level, type, records, _Random)) {
+            std::rotate(records.begin() + static_cast<long>(at), records.end() - 1, records.end());
+            return true;
+        }
+        records.insert(records.begin() + static_cast<long>(at), old);
+        return false;
+    }
+
+    bool RelocateCar(Level& level) {
+        auto& cars = level.movableObjects;
+        const size_t at = static_cast<size_t>(Draw(static_cast<int>(cars.size())));
+        const mm::MovableObject* type = cars[at].element;
+        if (Draw(5) == 0) type = type == _Car ? _Truck : _Car;
+        return Relocate(level, cars, at, type);
+    }
+
+    bool RelocateObstacle(Level& level) {
+        auto& obstacles = level.obstacles;
+        const size_t at = static_cast<size_t>(Draw(static_cast<int>(obstacles.size())));
+        return !obstacles[at].element->isMoving && Relocate(level, obstacles, at, obstacles[at].element);
+    }
+
+    // One cell along its lane.
+    bool Shift(Level& level, std::vector<Orvane::MovableObjectData>& cars) {
+        const size_t at = static_cast<size_t>(Draw(static_cast<int>(cars.size())));
+        Orvane::MovableObjectData moved = cars[at];
+        const int sign = Draw(2) == 0 ? -1 : 1;
+        (moved.angle % 180 != 0 ? moved.position.x : moved.position.y) += sign;
+        return Replace(level, cars, at, moved);
+    }
+
+    // A quarter turn about its anchor cell, or a half turn (same cells, heading the other way).
+    bool Turn(Level& level, std::vector<Orvane::MovableObjectData>& cars) {
+        const size_t at = static_cast<size_t>(Draw(static_cast<int>(cars.size())));
+        Orvane::MovableObjectData moved = cars[at];
+        moved.angle = kHeadings[(std::find(std::begin(kHeadings), std::end(kHeadings), moved.angle) -
+                                 std::begin(kHeadings) + 1 + Draw(3)) %
+                                4];
+        return Replace(level, cars, at, moved);
+    }
+
+    bool Replace(Level& level, std::vector<Orvane::MovableObjectData>& cars, size_t at,
+                 const Orvane::MovableObjectData& moved) {
+        const Orvane::MovableObjectData old = cars[at];
+        cars.erase(cars.begin() + static_cast<long>(at));
+        const bool fits = IsInside(level, moved) && IsFree(level, moved);
+        cars.insert(cars.begin() + static_cast<long>(at), fits ? moved : old);
+        return fits;
+    }
+
+    const LevelRecipe& _Recipe;
+    std::mt19937& _Random;
+    std::vector<const mm::Obstacle*> _Fixed;
+    const mm::MovableObject* _Car = nullptr;
+    const mm::MovableObject* _Truck = nullptr;
+};
+
+// How close a measured level comes to its recipe: repositioning swipes up to the target count
+// most (beyond it a little), then the car count and the depth of the solution's chain.
 double RecipeScore(const LevelRecipe& recipe, const LevelMeasure& m) {
-    const bool isTrapWanted = recipe.targetExtraSwipes > 0;
-    return -8.0 * std::abs(m.repositioningSwipes - recipe.targetExtraSwipes) -
-           ((m.deadEndShare > 0) == isTrapWanted ? 0 : 2) - std::abs(m.cars - recipe.cars);
+    // Too many positions: fewer cars free to drive off at the start shrink them.
+    if (!m.isComplete) return -1000.0 - 10.0 * m.carsFreeAtStart + m.repositioningSwipes;
+    return 10.0 * std::min(m.repositioningSwipes, recipe.targetExtraSwipes) +
+           1.0 * std::max(0, m.repositioningSwipes - recipe.targetExtraSwipes) -
+           1.5 * std::abs(m.cars - recipe.cars) + 0.3 * m.dependencyDepth;
+}
+
+bool IsRecipeMet(const LevelRecipe& recipe, const LevelMeasure& m) {
+    return m.isComplete && m.repositioningSwipes >= recipe.targetExtraSwipes &&
+           std::abs(m.cars - recipe.cars) <= 1;
+}
+
+// The measure of a solvable layout, or none. A state space over the limit is marked incomplete:
+// the climb must shrink it (it bounds the in-game hint's search from a dead end).
+std::optional<LevelMeasure> Judge(const Level& level, const GeneratorOptions& options) {
+    const ParkingSolver solver(level);
+    const ParkingSolution solution = solver.Solve(solver.StartPosition(), options.maxStates);
+    if (!solution.isSolved) return std::nullopt;
+    LevelMeasure measure;
+    measure.cars = static_cast<int>(level.movableObjects.size());
+    measure.minimumSwipes = solution.minimumSwipes;
+    measure.repositioningSwipes = solution.minimumSwipes - measure.cars;
+    measure.dependencyDepth = solver.DependencyDepth(solution.swipes);
+    const ParkingPosition start = solver.StartPosition();
+    for (int car = 0; car < measure.cars; ++car)
+        for (Orvane::FieldDirection direction :
+             {Orvane::FieldDirection::Left, Orvane::FieldDirection::Up, Orvane::FieldDirection::Right,
+              Orvane::FieldDirection::Down}) {
+            const auto next = solver.Apply(start, {car, direction, false});
+            if (next && (*next)[static_cast<size_t>(car)] == 0) {
+                ++measure.carsFreeAtStart;
+                break;
+            }
+        }
+    const ParkingStateSpace space = solver.Explore(options.maxPositions);
+    measure.isComplete = space.isComplete;
+    measure.positions = space.positions;
+    measure.deadEndShare = space.DeadEndShare();
+    return measure;
+}
+
+// The layout with its cars where `position` has them; cars that have left are gone.
+std::unique_ptr<Level> AtPosition(const Level& layout, const ParkingSolver& solver,
+                                  const ParkingPosition& position) {
+    auto level = CopyLevel(layout);
+    level->movableObjects.clear();
+    const ParkingPosition start = solver.StartPosition();
+    for (size_t i = 0; i < position.size(); ++i) {
+        if (position[i] == 0) continue;
+        Orvane::MovableObjectData car = layout.movableObjects[i];
+        (car.angle % 180 != 0 ? car.position.x : car.position.y) += position[i] - start[i];
+        level->movableObjects.push_back(car);
+    }
+    return level;
+}
+
+struct Judged {
+    std::unique_ptr<Level> level;
+    LevelMeasure measure;
+};
+
+// Of every position the layout can reach, the one that needs the most repositioning swipes,
+// made the start of a level and measured: one look at a layout weighs all of its positions.
+std::optional<Judged> JudgeHardest(const Level& layout, const GeneratorOptions& options) {
+    const ParkingSolver solver(layout);
+    const ParkingStateSpace space = solver.Explore(options.maxPositions);
+    if (!space.isComplete) {
+        auto measure = Judge(layout, options);
+        if (!measure) return std::nullopt;
+        return Judged{CopyLevel(layout), *measure};
+    }
+    if (space.hardestSwipes == 0) return std::nullopt;  // nothing reachable can be won
+    auto level = AtPosition(layout, solver, space.hardest);
+    auto measure = Judge(*level, options);
+    if (!measure) return std::nullopt;
+    return Judged{std::move(level), *measure};
 }
 
 }  // namespace
@@ -201,16 +397,20 @@ std::vector<LevelRecipe> DefaultLevelRecipes(int count) {
     for (int i = 0; i < count; ++i) {
         const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.f;
         LevelRecipe recipe;
-        recipe.size = {4 + static_cast<int>(std::round(4 * std::sqrt(t))),
-                       5 + static_cast<int>(std::round(4 * std::sqrt(t)))};
-        recipe.cars = 3 + static_cast<int>(std::round(13 * std::sqrt(t)));
+        // A ring of cars with room for one to make way needs at least 6 x 7 cells.
+        const int grown = std::max(i < 15 ? 0 : 2, static_cast<int>(std::round(4 * std::sqrt(t))));
+        recipe.size = {4 + grown, 5 + grown};
+        recipe.cars = 3 + static_cast<int>(std::round(9 * std::sqrt(t)));
         recipe.truckShare = i < 4 ? 0.f : 0.25f;
         recipe.obstacles = i < 3 ? 0 : 1 + static_cast<int>(std::round(5 * t));
+        recipe.maxObstacles =
+            i < 3 ? 0 : recipe.obstacles + (i < 15 ? 0 : 3) + static_cast<int>(std::round(11 * t));
         recipe.gates = i < 10 ? 0 : (i % 3 == 0 ? 1 : 0);
-        // Every fourth level is a breather that asks for no repositioning; each ring asks for one.
+        // Every fourth level is a breather that asks for no repositioning.
         const bool isBreather = i % 4 == 3;
-        recipe.targetExtraSwipes = i < 15 || isBreather ? 0 : 1 + static_cast<int>(std::round(3.5 * t));
-        recipe.rings = recipe.targetExtraSwipes;
+        recipe.targetExtraSwipes =
+            i < 15 || isBreather ? 0 : 1 + static_cast<int>(std::round(12 * std::pow(t, 1.2)));
+        recipe.rings = std::min(recipe.targetExtraSwipes, 3);
         recipes.push_back(recipe);
     }
     return recipes;
@@ -242,30 +442,55 @@ std::unique_ptr<LevelDatabase> MakeElementTypeDatabase() {
 
 std::unique_ptr<Level> GenerateLevel(const LevelRecipe& recipe, const LevelDatabase& types,
                                      std::mt19937& random, const GeneratorOptions& options) {
+    // The best of a few random layouts, then a climb by small changes, keeping any change that
+    // scores no worse (so it can cross flat ground) and the best layout seen.
     RandomLayouts layouts(recipe, types, random);
-    std::unique_ptr<Level> best;
-    LevelMeasure bestMeasure;
-    double bestScore = 0;
+    std::unique_ptr<Level> current;
+    LevelMeasure currentMeasure;
+    double currentScore = 0;
     for (int attempt = 0; attempt < options.layouts; ++attempt) {
         auto layout = layouts.RandomLayout();
-        const ParkingSolver solver(*layout);
-        const ParkingSolution solution = solver.Solve(solver.StartPosition(), options.maxStates);
-        if (!solution.isSolved) continue;
-        LevelMeasure measure;  // the cheap part first: the whole state space only for a better level
-        measure.cars = static_cast<int>(layout->movableObjects.size());
-        measure.minimumSwipes = solution.minimumSwipes;
-        measure.repositioningSwipes = solution.minimumSwipes - measure.cars;
-        if (best && RecipeScore(recipe, measure) <= bestScore) continue;
-        measure = MeasureLevel(*layout, options.maxPositions);
-        if (!measure.isComplete) continue;  // too big for the in-game hint to search every position
-        const double score = RecipeScore(recipe, measure);
-        if (best && score <= bestScore) continue;
-        best = std::move(layout);
-        bestMeasure = measure;
-        bestScore = score;
-        if (bestScore >= -1) break;
+        const auto measure = Judge(*layout, options);
+        if (!measure) continue;
+        const double score = RecipeScore(recipe, *measure);
+        if (current && score <= currentScore) continue;
+        current = std::move(layout);
+        currentMeasure = *measure;
+        currentScore = score;
+        if (IsRecipeMet(recipe, currentMeasure)) break;
     }
-    if (!best) return nullptr;
+    if (!current) return nullptr;
+    std::unique_ptr<Level> best = CopyLevel(*current);
+    double bestScore = currentScore;
+    bool isBestComplete = currentMeasure.isComplete;
+    bool isMet = IsRecipeMet(recipe, currentMeasure);
+    LayoutChanges changes(recipe, types, random);
+    for (int step = 0; step < options.climbSteps && !isMet; ++step) {
+        auto candidate = CopyLevel(*current);
+        const int count = 1 + std::uniform_int_distribution<int>(0, 2)(random) / 2;
+        bool isChanged = false;
+        for (int k = 0; k < count; ++k) isChanged |= changes.Change(*candidate);
+        if (!isChanged) continue;
+        auto judged = JudgeHardest(*candidate, options);
+        if (!judged) continue;
+        const LevelMeasure* measure = &judged->measure;
+        const double score = RecipeScore(recipe, *measure);
+        // Worse layouts are taken now and then, less often as the climb goes on, so that it can
+        // leave a local top.
+        const double warmth = 3.0 * (1.0 - static_cast<double>(step) / options.climbSteps) + 0.1;
+        if (score < currentScore &&
+            std::uniform_real_distribution<double>(0, 1)(random) >= std::exp((score - currentScore) / warmth))
+            continue;
+        current = std::move(judged->level);
+        currentScore = score;
+        isMet = IsRecipeMet(recipe, *measure);
+        if (score > bestScore || isMet) {
+            best = CopyLevel(*current);
+            bestScore = score;
+            isBestComplete = measure->isComplete;
+        }
+    }
+    if (!isBestComplete) return nullptr;  // it never came within the limit
     const ParkingSolution proof = SolveParkingLevel(*best, INT64_MAX);
     best->minimumSwipes = proof.minimumSwipes;
     best->solution = proof.swipes;

@@ -71,7 +71,15 @@ int main(int argc, char** argv) {
     app.add_option("-j,--threads", threads, "levels generated side by side")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
-    app.add_option("--layouts", options.layouts, "random layouts tried per level")->capture_default_str();
+    app.add_option("--layouts", options.layouts, "random layouts tried per level before the climb")
+        ->capture_default_str();
+    app.add_option("--climb-steps", options.climbSteps, "small changes tried at most per level")
+        ->capture_default_str();
+    app.add_option("--max-positions", options.maxPositions,
+                   "largest whole state space a level may have (bounds the hint's search)")
+        ->capture_default_str();
+    int tryRecipe = -1;
+    app.add_option("--try", tryRecipe, "only generate and print the level of this recipe (0-based)");
     app.add_option("--check", check, "re-solve the levels of this file instead of writing one")
         ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
@@ -79,10 +87,10 @@ int main(int argc, char** argv) {
     if (!check.empty()) return CheckFile(check);
 
     auto database = MakeElementTypeDatabase();
-    const auto recipes = DefaultLevelRecipes(levelCount);
+    auto recipes = DefaultLevelRecipes(levelCount);
     std::vector<std::unique_ptr<Orvane::Level>> levels(recipes.size());
     std::vector<LevelMeasure> measures(recipes.size());
-    std::atomic<size_t> nextLevel{0};
+    std::atomic<size_t> nextLevel{tryRecipe >= 0 ? static_cast<size_t>(tryRecipe) : 0};
     std::mutex printing;
     auto work = [&] {
         for (size_t i = nextLevel++; i < recipes.size(); i = nextLevel++) {
@@ -107,6 +115,11 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     };
+    if (tryRecipe >= 0) {
+        recipes.resize(std::min(recipes.size(), static_cast<size_t>(tryRecipe) + 1));
+        work();
+        return 0;
+    }
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t) pool.emplace_back(work);
     for (std::thread& thread : pool) thread.join();

@@ -105,6 +105,81 @@ TEST_F(ParkingSolverTest, FindsTheFewestSwipesOrProvesThereAreNone) {
     }
 }
 
+// The quick proof that some cars can never leave: walls and other locked cars box them in, a
+// boxed car that can still shuffle counts with the cells it covers wherever it stands.
+TEST_F(ParkingSolverTest, KnowsLockedCarsWithoutASearch) {
+    const std::pair<SolverCase, bool> cases[] = {
+        {{"a car walled in by two cones",
+          {4, 3},
+          {{"Cone", {0, 1}, 0}, {"Cone", {3, 1}, 0}},
+          {{"Car1x2", {2, 1}, 90}},
+          false,
+          0},
+         true},
+        {{"four cars in a ring, a cone behind each",
+          {5, 5},
+          {{"Cone", {0, 1}, 0}, {"Cone", {3, 0}, 0}, {"Cone", {4, 3}, 0}, {"Cone", {1, 4}, 0}},
+          {{"Car1x2", {2, 1}, 90}, {"Car1x2", {3, 1}, 0}, {"Car1x2", {2, 3}, 270}, {"Car1x2", {1, 2}, 0}},
+          false,
+          0},
+         true},
+        {{"the ring with room for one car to make way",
+          {5, 7},
+          {{"Cone", {0, 1}, 0}, {"Cone", {3, 0}, 0}, {"Cone", {4, 3}, 0}, {"Cone", {1, 6}, 0}},
+          {{"Car1x2", {2, 1}, 90}, {"Car1x2", {3, 1}, 0}, {"Car1x2", {2, 3}, 270}, {"Car1x2", {1, 2}, 0}},
+          true,
+          5},
+         false},
+        {{"a car held by a truck that shuffles between cones but always covers its way",
+          {4, 6},
+          {{"Cone", {0, 2}, 0}, {"Cone", {3, 0}, 0}, {"Cone", {3, 5}, 0}},
+          {{"Car1x2", {2, 2}, 90}, {"Truck1x3", {3, 1}, 0}},
+          false,
+          0},
+         true},
+        {{"the same truck free to drive off below",
+          {4, 6},
+          {{"Cone", {0, 2}, 0}, {"Cone", {3, 0}, 0}},
+          {{"Car1x2", {2, 2}, 90}, {"Truck1x3", {3, 1}, 0}},
+          true,
+          2},
+         false},
+    };
+    for (const auto& [c, isLocked] : cases) {
+        const auto level = Make(c);
+        const ParkingSolver solver(*level);
+        EXPECT_EQ(solver.IsLocked(solver.StartPosition()), isLocked) << c.what;
+        const ParkingSolution solution = solver.Solve(solver.StartPosition());
+        EXPECT_EQ(solution.isSolved, c.isSolvable) << c.what;
+        if (c.isSolvable) EXPECT_EQ(solution.minimumSwipes, c.minimumSwipes) << c.what;
+        if (isLocked) EXPECT_LE(solution.statesVisited, 1) << c.what << ": searched a locked field";
+    }
+}
+
+// The whole state space: every reachable position, the dead ends among them, and the position
+// that needs the most swipes beyond its cars, which need not be the start.
+TEST_F(ParkingSolverTest, ExploreFindsTheHardestReachablePosition) {
+    // The ring of the case above, its fourth car already moved aside: the start needs no
+    // repositioning, but driving that car back up closes the ring again.
+    const auto level =
+        Make({"",
+              {5, 7},
+              {{"Cone", {0, 1}, 0}, {"Cone", {3, 0}, 0}, {"Cone", {4, 3}, 0}, {"Cone", {1, 6}, 0}},
+              {{"Car1x2", {2, 1}, 90}, {"Car1x2", {3, 1}, 0}, {"Car1x2", {2, 3}, 270}, {"Car1x2", {1, 4}, 0}},
+              true,
+              4});
+    const ParkingSolver solver(*level);
+    EXPECT_EQ(solver.Solve(solver.StartPosition()).minimumSwipes, 4);
+    const ParkingStateSpace space = solver.Explore(1000);
+    ASSERT_TRUE(space.isComplete);
+    EXPECT_EQ(space.deadEnds, 0);
+    EXPECT_EQ(space.hardestSwipes, 5);
+    ParkingPosition closed = solver.StartPosition();
+    closed[3] = 3;  // the fourth car back in the ring: rows 2 and 3, stored as first row + 1
+    EXPECT_EQ(space.hardest, closed);
+    EXPECT_EQ(solver.Solve(closed).minimumSwipes, 5);
+}
+
 TEST_F(ParkingSolverTest, ReplayNamesTheFirstSwipeThatFails) {
     // A car across row 1, blocked on its right by an upright car.
     const auto level = Make({"", {3, 3}, {}, {{"Car1x2", {1, 1}, 90}, {"Car1x2", {2, 0}, 0}}, true, 2});
