@@ -62,6 +62,17 @@ void UIShopCarPicture::SetSilhouette(bool isSilhouette) {
     Paint();
 }
 
+void UIShopCarPicture::OnEnable() {
+    PaintCar();
+}
+
+void UIShopCarPicture::PaintCar() {
+    Image* car = _Car.Get();
+    if (!_IsCarStale || !car) return;
+    car->SetSprite(CarIcon::Get(_Level, _IsSilhouette));
+    _IsCarStale = false;
+}
+
 void UIShopCarPicture::Paint() {
     const CarPalette palette = CarStyle::ForLevel(_Level).palette;
     if (Image* plate = _Plate.Get())
@@ -70,7 +81,8 @@ void UIShopCarPicture::Paint() {
         // The null renderer has no pictures to show.
         const bool isDrawn = RenderSystem::IsInitialised();
         car->SetEnabled(isDrawn);
-        if (isDrawn) car->SetSprite(CarIcon::Get(_Level, _IsSilhouette));
+        _IsCarStale = isDrawn;
+        if (GetGameObject()->ActiveInHierarchy()) PaintCar();
         car->SetColor(_IsSilhouette ? Color(1, 1, 1, 0.3f) : Color::White());
     }
     if (Image* badge = _Badge.Get()) {

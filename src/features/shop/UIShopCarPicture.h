@@ -26,9 +26,12 @@ public:
     bool IsSilhouette() const { return _IsSilhouette; }
 
     bool WantsUpdate() const override { return false; }
+    void OnEnable() override;
 
 private:
     void Paint();
+    // The car's picture is rendered when its row is first shown: a closed shop costs nothing.
+    void PaintCar();
 
     Ref<Image> _Plate;
     Ref<Image> _Car;
@@ -36,6 +39,7 @@ private:
     Ref<Text> _LevelText;
     int _Level = 1;
     bool _IsSilhouette = false;
+    bool _IsCarStale = false;  // the picture shown is not the level's (or there is none yet)
 };
 
 }  // namespace mm
