@@ -7,9 +7,28 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace mm {
 
+namespace {
+
+// glibc raises its threshold for giving large blocks their own mapping each time such a block is
+// freed, so the renderer's large per-frame buffers (a few hundred KB, a different size each frame)
+// soon land in the heap, whose holes never go back to the system: a long session's resident size
+// creeps up. A fixed threshold keeps them in mappings of their own, returned when freed.
+void KeepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace
+
 bool Platform::Init(const PlatformOptions& options) {
+    KeepLargeBlocksOutOfTheHeap();
     if (!_IsEventsStarted) {
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
             Log::Error("[Platform] Cannot start SDL events: {}", SDL_GetError());
