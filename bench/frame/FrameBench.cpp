@@ -76,6 +76,7 @@ void BM_Frame(benchmark::State& state, Scene scene, bool isVideoNone) {
     double updateSeconds = 0, renderSeconds = 0, afterSeconds = 0;
     int64_t drawCalls = 0, triangles = 0, uploadBytes = 0;
     for (auto _ : state) {
+        RenderSystem::RequestRedraw();  // drawn as while a car drives, not skipped as unchanged
         double start = ThreadCpuSeconds();
         game.StepFrames(1);
         // The offscreen driver's swap does not wait for the rasteriser: without this, every
@@ -113,6 +114,9 @@ BENCHMARK_CAPTURE(BM_Frame, merge_gles, Scene::MergeBoard, false)
     ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, parking_gles, Scene::Parking, false)
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, parking_gles_without_shadows, Scene::ParkingWithoutShadows, false)
     ->Iterations(500)
     ->Unit(benchmark::kMicrosecond);
 

@@ -75,6 +75,13 @@ MeshBatch::Bake& MeshBatch::BakeOf(std::span<const MeshItem* const> items, const
     bake.keys = _GroupKeys;
     bake.isUsed = true;
     Mesh& mesh = *bake.mesh;
+    size_t vertices = 0, indices = 0;
+    for (const MeshItem* item : items) {
+        vertices += item->mesh->vertices.size();
+        indices += item->mesh->indices.size();
+    }
+    mesh.vertices.reserve(vertices);
+    mesh.indices.reserve(indices);
     for (const MeshItem* item : items) mesh.Append(*item->mesh, item->model);
     return bake;
 }
