@@ -7,11 +7,8 @@
 
 #include "bench/frame/FullBoardRecord.h"
 #include "bench/frame/MergeSceneBoot.h"
+#include "bench/frame/ParkingLevelBoot.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/RectTransform.h"
-#include "src/parkingdata/SettingsStore.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -24,8 +21,6 @@
 
 namespace mm {
 namespace {
-
-constexpr int kLargestParkingLevel = 39;  // 7 x 9 cells, 20 cars
 
 // "VmRSS" (resident now) or "VmHWM" (the peak so far) of this process, in MiB.
 double StatusMiB(const std::string& field) {
@@ -40,35 +35,14 @@ struct Figures {
     double atWarmUp = 0, mostAfterWarmUp = 0, atEnd = 0, peak = 0;
 };
 
-bool Tap(GameHarness& game, const char* name) {
-    GameObject* object = World::Find(name);
-    if (!object) return false;
-    game.Tap(object->GetComponent<RectTransform>()->ScreenPosition());
-    return true;
-}
-
 // Boots the full board; for parking, opens the largest level and starts it.
 bool Prepare(GameHarness& game, bool isParking, std::string& error) {
+    if (isParking) return ParkingLevelBoot::BootAndStart(game, error);
     if (!FullBoardRecord::Write(game.DataDir())) {
         error = "cannot write the saved game";
         return false;
     }
-    if (isParking) {
-        PlayerPrefs::Open(game.DataDir() + "/prefs.db");
-        Orvane::SettingsStore::SetInt(Orvane::SettingsKey::CurrentLevelID, kLargestParkingLevel);
-        Orvane::SettingsStore::SetInt(Orvane::SettingsKey::ActualLevelID, kLargestParkingLevel);
-        PlayerPrefs::Save();
-        PlayerPrefs::Close();
-    }
-    if (MergeSceneBoot::BootAndStep(game, error) < 0) return false;
-    if (!isParking) return true;
-    if (!Tap(game, "Parking") || !game.StepUntil([&] { return game.ActiveSceneName() == "Game"; }, 5)) {
-        error = "the parking button did not open the parking scene";
-        return false;
-    }
-    game.StepSeconds(2);
-    game.Tap({360, 640});  // the first tap starts the level
-    return true;
+    return MergeSceneBoot::BootAndStep(game, error) >= 0;
 }
 
 Figures Run(bool isParking, int frames, int warmUp) {
