@@ -33,8 +33,9 @@ void EnvironmentStartPanel::Init(const Orvane::Level& level) {
         title->GetRectTransform()->SetSizeDelta({m, m / 2});
         title->GetRectTransform()->SetAnchoredPosition({0, m / 4});
         // Two lines of the title fill the panel; longer names shrink a little.
-        if (Text* name = title->GetGameObject()->GetComponentInChildren<Text>())
-            name->SetFontSize(static_cast<int>(0.22f * m));
+        // The panel may still be hidden here: look among inactive children too.
+        if (Text* name = title->GetGameObject()->GetComponentInChildren<Text>(true))
+            name->SetFontSize(static_cast<int>(0.2f * m));
     }
     if (Text* text = tapToPlayText.Get()) {
         text->GetRectTransform()->SetSizeDelta({m, m / 5});

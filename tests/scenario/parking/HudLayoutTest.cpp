@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "src/parking/CameraController.h"
 #include "src/parking/GameUIController.h"
 #include "src/parking/LevelController.h"
@@ -101,7 +102,16 @@ void ExpectFramed(const Orvane::Level& level, const Screen& screen, bool isPlayi
     }
     const glm::vec2 share = (high - low) / free.Size();
     EXPECT_GT(std::max(share.x, share.y), 0.75f) << "the lot fills " << share.x << " x " << share.y;
-    if (!isPlaying) return;
+    if (!isPlaying) {
+        // The start panel's title fills its panel on every lot (its size is set while the panel hides).
+        GameObject* title = World::Find("Title Text");
+        ASSERT_NE(title, nullptr);
+        const Text* text = title->GetComponent<Text>();
+        EXPECT_GE(static_cast<float>(text->FontSize()), 0.15f * text->GetRectTransform()->Size().x)
+            << "a title of " << text->FontSize() << " in a panel " << text->GetRectTransform()->Size().x
+            << " wide";
+        return;
+    }
     for (const char* name : {"Skip", "Replay", "Hint", "Skins", "Back", "Level", "Parking Coins"}) {
         GameObject* object = World::Find(name);
         if (!object && std::string(name) == "Hint") continue;  // hidden while a walkthrough runs
