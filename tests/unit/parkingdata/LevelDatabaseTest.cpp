@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -150,7 +151,7 @@ TEST(LevelDatabaseTest, CommittedLevelsFollowTheirMeasuredCurve) {
     std::string row;
     ASSERT_TRUE(std::getline(curve, row));
     double previousDifficulty = -1;
-    int rows = 0;
+    int rows = 0, hardest = 0, needingInLevels100To200 = 0;
     while (std::getline(curve, row)) {
         int number = 0, cars = 0, swipes = 0, extra = 0, depth = 0;
         long long positions = 0;
@@ -168,8 +169,13 @@ TEST(LevelDatabaseTest, CommittedLevelsFollowTheirMeasuredCurve) {
         const double difficulty = swipes + 2.0 * extra + depth + 20.0 * deadEnds;
         EXPECT_GE(difficulty, previousDifficulty - 0.01) << row;  // the table rounds the share
         previousDifficulty = difficulty;
+        hardest = std::max(hardest, extra);
+        if (number >= 100 && number <= 200 && extra > 0) ++needingInLevels100To200;
     }
     EXPECT_EQ(rows, database->LevelsCount());
+    // The curve's promise: late levels mostly need cars moved aside, the hardest ten times over.
+    EXPECT_GE(hardest, 10);
+    EXPECT_GT(needingInLevels100To200, 101 / 2);
 }
 
 // Every type of the level file has a model of its own footprint in every skin of the store.
