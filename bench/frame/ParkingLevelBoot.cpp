@@ -5,18 +5,40 @@
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
+#include "src/parkingdata/LevelDatabase.h"
 #include "src/parkingdata/SettingsStore.h"
 
 namespace mm {
+
+int ParkingLevelBoot::LargestLevel() {
+    std::string error;
+    auto database = Orvane::LevelDatabase::LoadFile(Orvane::LevelDatabase::DefaultPath(), error);
+    if (!database || database->LevelsCount() == 0) return -1;
+    auto weight = [&](int index) {
+        const Orvane::Level* level = database->GetLevel(index);
+        glm::ivec2 size = level->Size();
+        return std::make_pair(size.x * size.y,
+                              static_cast<int>(level->MovableObjects().size()) + level->ObstaclesCount());
+    };
+    int largest = 0;
+    for (int i = 1; i < database->LevelsCount(); ++i)
+        if (weight(i) > weight(largest)) largest = i;
+    return largest;
+}
 
 bool ParkingLevelBoot::BootAndStart(GameHarness& game, std::string& error) {
     if (!FullBoardRecord::Write(game.DataDir())) {
         error = "cannot write the saved game";
         return false;
     }
+    const int level = LargestLevel();
+    if (level < 0) {
+        error = "cannot read the parking levels";
+        return false;
+    }
     PlayerPrefs::Open(game.DataDir() + "/prefs.db");
-    Orvane::SettingsStore::SetInt(Orvane::SettingsKey::CurrentLevelID, kLargestLevel);
-    Orvane::SettingsStore::SetInt(Orvane::SettingsKey::ActualLevelID, kLargestLevel);
+    Orvane::SettingsStore::SetInt(Orvane::SettingsKey::CurrentLevelID, level);
+    Orvane::SettingsStore::SetInt(Orvane::SettingsKey::ActualLevelID, level);
     PlayerPrefs::Save();
     PlayerPrefs::Close();
     if (MergeSceneBoot::BootAndStep(game, error) < 0) return false;

@@ -10,7 +10,9 @@ namespace mm {
 
 class ParkingLevelBoot {
 public:
-    static constexpr int kLargestLevel = 39;  // 7 x 9 cells, 20 cars
+    // The shipped level with the most cells, then the most cars and obstacles (its id, counted
+    // from 0); -1 when the level file cannot be read.
+    static int LargestLevel();
 
     // Writes the saved game (full board, the largest level next), boots, opens the parking
     // scene and starts the level; false with the reason in `error`.

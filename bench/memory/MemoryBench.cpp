@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     try {
         mm::Figures f = mm::Run(only == "parking", frames, warmUp);
         fmt::print("{:<52} {:>11.1f} {:>11.1f} {:>7.1f} {:>6.1f}\n",
-                   only == "parking" ? "largest parking level (20 cars)" : "full board and track", f.atWarmUp,
+                   only == "parking" ? "largest parking level" : "full board and track", f.atWarmUp,
                    f.mostAfterWarmUp, f.atEnd, f.peak);
         return 0;
     } catch (const std::exception& e) {

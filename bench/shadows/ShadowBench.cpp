@@ -5,10 +5,10 @@
 // what the pass costs in fill and lookups against the rest of the frame, not a phone's figure;
 // on the null renderer only the CPU side of fitting the map and submitting the casters remains.
 
+#include "bench/frame/ParkingLevelBoot.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "src/parkingdata/LevelDatabase.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/scenario/parking/ParkingPlay.h"
 
@@ -18,22 +18,6 @@
 namespace mm {
 namespace {
 
-int LargestLevel() {
-    std::string error;
-    auto database = Orvane::LevelDatabase::LoadFile(Orvane::LevelDatabase::DefaultPath(), error);
-    if (!database) return -1;
-    int largest = 0;
-    auto weight = [&](int index) {
-        const Orvane::Level* level = database->GetLevel(index);
-        glm::ivec2 size = level->Size();
-        return std::make_pair(size.x * size.y,
-                              static_cast<int>(level->MovableObjects().size()) + level->ObstaclesCount());
-    };
-    for (int i = 1; i < database->LevelsCount(); ++i)
-        if (weight(i) > weight(largest)) largest = i;
-    return largest;
-}
-
 void BM_LargestParkingLevel(benchmark::State& state, bool isVideoNone, bool hasShadows) {
     HarnessOptions options;
     options.isVideoNone = isVideoNone;
@@ -41,8 +25,8 @@ void BM_LargestParkingLevel(benchmark::State& state, bool isVideoNone, bool hasS
     GameHarness game(options);
     Log::SetConsoleEnabled(false);  // the game's log would bury the table
     int level = -1;
-    bool isReady = BootReturningPlayer(game) && (level = LargestLevel()) >= 0 && OpenParkingAt(game, level) &&
-                   StartLevel(game);
+    bool isReady = BootReturningPlayer(game) && (level = ParkingLevelBoot::LargestLevel()) >= 0 &&
+                   OpenParkingAt(game, level) && StartLevel(game);
     if (!isReady) {
         Log::SetConsoleEnabled(true);
         state.SkipWithError(("the largest parking level did not start: " + game.Error()).c_str());

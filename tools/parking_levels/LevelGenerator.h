@@ -44,9 +44,12 @@ struct LevelMeasure {
     int64_t positions = 0;    // reachable positions
     double deadEndShare = 0;
     bool isComplete = false;  // the whole state space was explored
-    // The order of play: long solutions, cars that must make way, deep chains, traps.
+    // The order of play: the swipes a level needs first (what a player feels most); among
+    // levels of as many swipes, cars that must make way and deep chains come later; traps weigh
+    // most. A level that needs one car moved aside comes soon after the plain levels of its
+    // length, so such levels appear from about the 20th on.
     double Difficulty() const {
-        return minimumSwipes + 2.0 * repositioningSwipes + dependencyDepth + 20.0 * deadEndShare;
+        return minimumSwipes + (repositioningSwipes + dependencyDepth) / 6.0 + 20.0 * deadEndShare;
     }
 };
 

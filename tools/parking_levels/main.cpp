@@ -1,6 +1,7 @@
 // parking_levels: writes the parking levels (assets/parking/levels.json) — generated, proven
 // solvable and given their fewest swipes by the exact solver, measured and put in order of
-// difficulty — with the measured curve (curve.csv) and its plot (curve.svg); or checks a file.
+// difficulty — with the measured curve (curve.csv) and its plot (curve.svg); or puts a file in
+// order again, or checks one.
 
 #include "tools/parking_levels/CurvePlot.h"
 #include "tools/parking_levels/LevelFileWriter.h"
@@ -49,6 +50,46 @@ bool Write(const std::string& path, const std::string& text) {
     return static_cast<bool>(written);
 }
 
+// Puts the levels (null ones left out) in order of measured difficulty, not of generation, into
+// `database` and writes it to `output` with curve.csv and curve.svg beside it.
+int WriteInPlayOrder(Orvane::LevelDatabase& database, std::vector<std::unique_ptr<Orvane::Level>> levels,
+                     const std::vector<LevelMeasure>& measures, const std::string& output) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i]) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return measures[a].Difficulty() < measures[b].Difficulty(); });
+    std::vector<LevelMeasure> curve;
+    for (size_t i : order) {
+        database.levels.push_back(std::move(levels[i]));
+        curve.push_back(measures[i]);
+    }
+    const std::filesystem::path folder = std::filesystem::path(output).parent_path();
+    if (!Write(output, WriteLevelFile(database)) ||
+        !Write((folder / "curve.csv").string(), CurveTable(curve)) ||
+        !Write((folder / "curve.svg").string(), CurvePlot(curve)))
+        return 1;
+    fmt::print("{}", CurveBands(curve, 20));
+    fmt::print("wrote {} with curve.csv and curve.svg\n", output);
+    return 0;
+}
+
+// Measures the levels of a file again and writes them in play order: a change of the order
+// needs no new levels.
+int ReorderFile(const std::string& path, const std::string& output, int64_t maxPositions) {
+    std::string error;
+    const auto database = Orvane::LevelDatabase::LoadFile(path, error);
+    if (!database) {
+        fmt::print(stderr, "{}\n", error);
+        return 1;
+    }
+    std::vector<std::unique_ptr<Orvane::Level>> levels = std::move(database->levels);
+    database->levels.clear();
+    std::vector<LevelMeasure> measures;
+    for (const auto& level : levels) measures.push_back(MeasureLevel(*level, maxPositions));
+    return WriteInPlayOrder(*database, std::move(levels), measures, output);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,9 +123,14 @@ int main(int argc, char** argv) {
     app.add_option("--try", tryRecipe, "only generate and print the level of this recipe (0-based)");
     app.add_option("--check", check, "re-solve the levels of this file instead of writing one")
         ->check(CLI::ExistingFile);
+    std::string reorder;
+    app.add_option("--reorder", reorder,
+                   "measure the levels of this file again and write them in order of difficulty to --output")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     if (!check.empty()) return CheckFile(check);
+    if (!reorder.empty()) return ReorderFile(reorder, output, options.maxPositions);
 
     auto database = MakeElementTypeDatabase();
     auto recipes = DefaultLevelRecipes(levelCount);
@@ -124,23 +170,5 @@ int main(int argc, char** argv) {
     for (int t = 0; t < threads; ++t) pool.emplace_back(work);
     for (std::thread& thread : pool) thread.join();
 
-    // Played in order of measured difficulty, not of generation.
-    std::vector<size_t> order;
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i]) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return measures[a].Difficulty() < measures[b].Difficulty(); });
-    std::vector<LevelMeasure> curve;
-    for (size_t i : order) {
-        database->levels.push_back(std::move(levels[i]));
-        curve.push_back(measures[i]);
-    }
-    const std::filesystem::path folder = std::filesystem::path(output).parent_path();
-    if (!Write(output, WriteLevelFile(*database)) ||
-        !Write((folder / "curve.csv").string(), CurveTable(curve)) ||
-        !Write((folder / "curve.svg").string(), CurvePlot(curve)))
-        return 1;
-    fmt::print("{}", CurveBands(curve, 20));
-    fmt::print("wrote {} with curve.csv and curve.svg\n", output);
-    return 0;
+    return WriteInPlayOrder(*database, std::move(levels), measures, output);
 }

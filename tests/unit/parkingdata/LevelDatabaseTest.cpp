@@ -151,7 +151,7 @@ TEST(LevelDatabaseTest, CommittedLevelsFollowTheirMeasuredCurve) {
     std::string row;
     ASSERT_TRUE(std::getline(curve, row));
     double previousDifficulty = -1;
-    int rows = 0, hardest = 0, needingInLevels100To200 = 0;
+    int rows = 0, hardest = 0, needingInLevels21To40 = 0, needingInLevels100To200 = 0;
     while (std::getline(curve, row)) {
         int number = 0, cars = 0, swipes = 0, extra = 0, depth = 0;
         long long positions = 0;
@@ -166,14 +166,17 @@ TEST(LevelDatabaseTest, CommittedLevelsFollowTheirMeasuredCurve) {
         EXPECT_EQ(static_cast<int>(level->movableObjects.size()), cars) << row;
         EXPECT_EQ(level->minimumSwipes, swipes) << row;
         EXPECT_EQ(swipes - cars, extra) << row;
-        const double difficulty = swipes + 2.0 * extra + depth + 20.0 * deadEnds;
+        const double difficulty = swipes + (extra + depth) / 6.0 + 20.0 * deadEnds;
         EXPECT_GE(difficulty, previousDifficulty - 0.01) << row;  // the table rounds the share
         previousDifficulty = difficulty;
         hardest = std::max(hardest, extra);
+        if (number >= 21 && number <= 40 && extra > 0) ++needingInLevels21To40;
         if (number >= 100 && number <= 200 && extra > 0) ++needingInLevels100To200;
     }
     EXPECT_EQ(rows, database->LevelsCount());
-    // The curve's promise: late levels mostly need cars moved aside, the hardest ten times over.
+    // The curve's promise: cars moved aside from about the 20th level, late levels mostly need
+    // them, the hardest ten times over.
+    EXPECT_GT(needingInLevels21To40, 0);
     EXPECT_GE(hardest, 10);
     EXPECT_GT(needingInLevels100To200, 101 / 2);
 }
