@@ -69,6 +69,8 @@ GameApp::GameApp() : _Impl(std::make_unique<Impl>()) {
     };
     _Actions.addCoins = [](double value, int unit) { DevAddCoins(value, unit); };
     _Actions.dropBox = [](int level) { DevDropBox(level); };
+    _Actions.levelUp = [] { DevLevelUp(); };
+    _Actions.addBoost = [](int seconds) { DevAddMultiRewardCoins(seconds); };
     _Actions.setPaused = [](bool paused) { Application::SetPaused(paused); };
     _Actions.quit = [] { Application::Quit(); };
 }

@@ -28,7 +28,8 @@ const std::map<std::string, Shape>& Shapes() {
         {"release", {K::Release, 0, 0, false}}, {"tap", {K::Tap, 2, 2, false}},
         {"drag", {K::Drag, 4, 5, false}},       {"screenshot", {K::Screenshot, 0, 0, true}},
         {"clock", {K::Clock, 1, 1, false}},     {"coins", {K::Coins, 1, 2, false}},
-        {"box", {K::Box, 1, 1, false}},         {"pause", {K::Pause, 0, 0, false}},
+        {"box", {K::Box, 1, 1, false}},         {"levelup", {K::LevelUp, 0, 0, false}},
+        {"boost", {K::Boost, 1, 1, false}},     {"pause", {K::Pause, 0, 0, false}},
         {"resume", {K::Resume, 0, 0, false}},   {"quit", {K::Quit, 0, 0, false}},
     };
     return shapes;
@@ -62,6 +63,8 @@ Range RangeOf(ScriptCommand::Kind kind, size_t index) {
             return index == 0 ? Range{0, 1e6, false} : Range{0, ScriptLimits::kMaxUnit, true};
         case K::Box:
             return {1, ScriptLimits::kMaxCarLevel, true};
+        case K::Boost:
+            return {1, ScriptLimits::kMaxBoostSeconds, true};
         default:
             return position;
     }

@@ -13,6 +13,8 @@
 //   clock 3600                move the UTC clock forward by 3600 seconds
 //   coins 5 2                 developer control: add 5 x 1000^2 coins
 //   box 3                     developer control: drop a box holding a level-3 car
+//   levelup                   developer control: one player level up
+//   boost 120                 developer control: 120 more seconds of the doubled-coins boost
 //   pause / resume            the app goes to the background and comes back
 //   quit                      stop the game
 //
@@ -34,6 +36,7 @@ struct ScriptLimits {
     static constexpr double kMaxClockSeconds = 3'155'760'000;  // 100 years
     static constexpr double kMaxUnit = 100;
     static constexpr double kMaxCarLevel = 1000;
+    static constexpr double kMaxBoostSeconds = 86'400;
 };
 
 struct ScriptCommand {
@@ -49,6 +52,8 @@ struct ScriptCommand {
         Clock,
         Coins,
         Box,
+        LevelUp,
+        Boost,
         Pause,
         Resume,
         Quit

@@ -82,6 +82,12 @@ void ScriptPlayer::Compile(const ScriptCommand& command) {
         case K::Box:
             inOwnFrame([this, level = static_cast<int>(n[0])] { _Actions.dropBox(level); });
             break;
+        case K::LevelUp:
+            inOwnFrame([this] { _Actions.levelUp(); });
+            break;
+        case K::Boost:
+            inOwnFrame([this, seconds = static_cast<int>(n[0])] { _Actions.addBoost(seconds); });
+            break;
         case K::Pause:
             inOwnFrame([this] { _Actions.setPaused(true); });
             break;

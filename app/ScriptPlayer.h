@@ -20,6 +20,8 @@ struct ScriptActions {
     std::function<void(float)> advanceClock;
     std::function<void(double value, int unit)> addCoins;  // developer controls
     std::function<void(int level)> dropBox;
+    std::function<void()> levelUp;
+    std::function<void(int seconds)> addBoost;
     std::function<void(bool)> setPaused;
     std::function<void()> quit;
 };

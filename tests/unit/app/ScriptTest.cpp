@@ -27,6 +27,9 @@ TEST(ScriptTest, BadScriptsNameTheLine) {
         {"tap nan 20", "line 1: \"nan\" is not a number"},
         {"press inf 1", "line 1: \"inf\" is not a number"},
         {"box 0", "line 1: \"box\" takes a whole number from 1 to 1000, not 0"},
+        {"levelup 2", "line 1: wrong arguments for \"levelup\""},
+        {"boost 0", "line 1: \"boost\" takes a whole number from 1 to 86400, not 0"},
+        {"boost 1.5", "line 1: \"boost\" takes a whole number, not 1.5"},
     };
     for (const Case& c : cases) {
         ScriptParseResult r = ParseScript(c.source);
@@ -51,6 +54,8 @@ struct Recorder {
         a.advanceClock = [this](float s) { current += "clock" + std::to_string(int(s)); };
         a.setPaused = [this](bool p) { current += p ? "pause" : "resume"; };
         a.quit = [this] { current += "quit"; };
+        a.levelUp = [this] { current += "levelup"; };
+        a.addBoost = [this](int s) { current += "boost" + std::to_string(s); };
         return a;
     }
     void Play(const std::string& source, float frameTime) {
@@ -68,11 +73,13 @@ struct Recorder {
 TEST(ScriptTest, ActionsLandOnTheRightFrames) {
     Recorder rec;
     rec.Play(
-        "# warm up\nframes 2\ntap 10 20\nclock 60\nwait 0.05\ndrag 0 0 30 0 0.03\nscreenshot a.png\nquit",
+        "# warm up\nframes 2\ntap 10 20\nclock 60\nwait 0.05\ndrag 0 0 30 0 0.03\nscreenshot a.png\nlevelup\n"
+        "boost 90\nquit",
         0.01f);
     std::vector<std::string> expected = {
-        "", "",          "down(10,20)", "up",       "clock60",  "",   "",           "",
-        "", "down(0,0)", "move(10)",    "move(20)", "move(30)", "up", "shot:a.png", "quit"};
+        "",           "",        "down(10,20)", "up",       "clock60",  "",         "",
+        "",           "",        "down(0,0)",   "move(10)", "move(20)", "move(30)", "up",
+        "shot:a.png", "levelup", "boost90",     "quit"};
     // wait 0.05 at 0.01 s per frame is 5 frames; the clock joins the first of them.
     EXPECT_EQ(rec.frames, expected);
 }
