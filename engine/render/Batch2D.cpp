@@ -252,6 +252,18 @@ void Batch2D::AddTo(Fingerprint& fingerprint) const {
     fingerprint.AddAll(std::span<const uint16_t>(_Indices));
 }
 
+bool Batch2D::CoversMuchOfPass(const Command& c) const {
+    glm::vec2 low(1), high(-1);
+    for (uint32_t i = c.firstVertex; i < c.firstVertex + c.vertexCount; ++i) {
+        glm::vec4 clip = _ViewProjection * glm::vec4(_Vertices[i].position, 1);
+        glm::vec2 ndc = glm::clamp(glm::vec2(clip) / clip.w, -1.0f, 1.0f);
+        low = glm::min(low, ndc);
+        high = glm::max(high, ndc);
+    }
+    glm::vec2 size = glm::max(high - low, 0.0f);
+    return size.x * size.y >= kLargeShare * 4;
+}
+
 void Batch2D::End(RenderDevice& device) {
     _IsActive = false;
     _LastStats = {};
@@ -261,6 +273,7 @@ void Batch2D::End(RenderDevice& device) {
     if (!std::is_sorted(_Commands.begin(), _Commands.end(), byOrder))
         std::stable_sort(_Commands.begin(), _Commands.end(), byOrder);
 
+    bool hasShapes = false, hasLargeFlat = false;
     auto flush = [&](uint32_t texture, uint32_t glyphs, int clip) {
         if (_SortedIndices.empty()) return;
         BatchDraw draw;
@@ -272,6 +285,7 @@ void Batch2D::End(RenderDevice& device) {
         draw.glyphs = glyphs;
         draw.viewProjection = _ViewProjection;
         draw.isDepthTest = _IsDepthTest;
+        draw.hasShapes = hasShapes;
         if (clip >= 0) {
             const Rect& r = _Clips[clip];
             draw.scissor = glm::ivec4(int(r.x), int(r.y), int(r.width), int(r.height));
@@ -281,6 +295,7 @@ void Batch2D::End(RenderDevice& device) {
         _LastStats.triangles += static_cast<int>(draw.indexCount / 3);
         _SortedVertices.clear();
         _SortedIndices.clear();
+        hasShapes = hasLargeFlat = false;
     };
 
     uint32_t texture = 0, glyphs = 0;
@@ -289,13 +304,23 @@ void Batch2D::End(RenderDevice& device) {
         bool isTextureClash = c.texture && texture && c.texture != texture;
         bool isGlyphClash = c.glyphs && glyphs && c.glyphs != glyphs;
         bool isClipChange = (c.clip < 0) != (clip < 0) || (c.clip >= 0 && !(_Clips[c.clip] == _Clips[clip]));
-        if (isTextureClash || isGlyphClash || isClipChange) {
+        // A command's vertices share its kind.
+        auto kind = Kind(int(_Vertices[c.firstVertex].params.x));
+        bool isShape = kind != Kind::Texture && kind != Kind::Glyph && kind != Kind::Solid;
+        // Shapes cost a software rasteriser for every fragment of their draw: a flat command that
+        // covers much of the pass draws apart from them, the flat ones around it join it.
+        bool isLarge = !isShape && CoversMuchOfPass(c);
+        bool isSplit =
+            !_SortedIndices.empty() && (isShape ? !hasShapes && hasLargeFlat : hasShapes && isLarge);
+        if (isTextureClash || isGlyphClash || isClipChange || isSplit) {
             flush(texture, glyphs, clip);
             texture = glyphs = 0;
             clip = c.clip;
         }
         if (c.texture) texture = c.texture;
         if (c.glyphs) glyphs = c.glyphs;
+        hasShapes = hasShapes || isShape;
+        hasLargeFlat = hasLargeFlat || isLarge;
         uint32_t base = static_cast<uint32_t>(_SortedVertices.size());
         _SortedVertices.insert(_SortedVertices.end(), _Vertices.begin() + c.firstVertex,
                                _Vertices.begin() + c.firstVertex + c.vertexCount);

@@ -141,6 +141,9 @@ private:
         uint32_t firstVertex, vertexCount;
         uint32_t firstIndex, indexCount;
     };
+    // The share of the pass a texture or fill must cover to be drawn apart from shapes.
+    static constexpr float kLargeShare = 0.25f;
+    bool CoversMuchOfPass(const Command& c) const;
 
     void AddShape(Kind kind, glm::vec2 center, glm::vec2 half, float rotationDegrees, const ShapeStyle& style,
                   float radius, float sides, float inner);

@@ -1,9 +1,8 @@
-// The GLES 3.0 driver: one shader for the 2D batch (the shape kind is in each vertex), a lit
-// vertex-colour shader for meshes (also reading a shadow map), and a depth-only one for shadow
-// casters. Every buffer is kept and written in place: meshes grow theirs only when their geometry
-// outgrows them; batches stream into buffers that take turns frame by frame, so a frame never
-// writes into one the previous frame may still be drawing from. Indices are 16 bits wherever
-// they fit.
+// The GLES 3.0 driver: a shader for the 2D batch (the shape kind is in each vertex) in two builds,
+// with and without the shapes, a lit vertex-colour shader for meshes (also reading a shadow map),
+// and a depth-only one for shadow casters. Every buffer is kept and written in place: meshes grow theirs only
+// when their geometry outgrows them; batches stream into buffers that take turns frame by frame, so a frame
+// never writes into one the previous frame may still be drawing from. Indices are 16 bits wherever they fit.
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderDevice.h"
@@ -22,7 +21,7 @@ namespace mm {
 
 namespace {
 
-const char* kBatchVertex = R"(#version 300 es
+const char* kBatchVertex = R"(
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec2 a_Uv;
 layout(location = 2) in vec2 a_Local;
@@ -48,7 +47,10 @@ void main() {
 }
 )";
 
-const char* kBatchFragment = R"(#version 300 es
+// Builds twice: with SHAPES defined for draws that hold rounded boxes, rings or stars, and
+// without for draws of only textures, glyphs and solid fills. A software rasteriser runs every
+// branch a draw's fragments do not all agree on, so the shape path would cost those draws too.
+const char* kBatchFragment = R"(
 precision highp float;
 uniform sampler2D u_Texture;
 uniform sampler2D u_Glyphs;
@@ -59,6 +61,7 @@ flat in vec4 v_Border;
 flat in vec4 v_Shape;
 flat in vec4 v_Params;
 out vec4 o_Color;
+#ifdef SHAPES
 const float PI = 3.14159265;
 
 float RoundedBox(vec2 p, vec2 half_size, float r) {
@@ -80,6 +83,7 @@ float Star(vec2 p, float r, float ri, float n) {
     float d = length(w - e * h);
     return e.x * w.y - e.y * w.x < 0.0 ? -d : d;
 }
+#endif
 
 void main() {
     int kind = int(v_Params.x + 0.5);
@@ -91,6 +95,9 @@ void main() {
         o_Color = vec4(v_Color.rgb, v_Color.a * texture(u_Glyphs, v_Uv).r);
         return;
     }
+#ifndef SHAPES
+    o_Color = v_Color;
+#else
     if (kind == 5) {
         o_Color = v_Color;
         return;
@@ -114,6 +121,7 @@ void main() {
     vec4 color = v_Color;
     if (v_Shape.w > 0.0) color = mix(v_Border, v_Color, clamp(0.5 - (d + v_Shape.w) / aa, 0.0, 1.0));
     o_Color = vec4(color.rgb, color.a * coverage);
+#endif
 }
 )";
 
@@ -330,6 +338,23 @@ struct MeshProgram {
     }
 };
 
+// One build of the batch shaders.
+struct BatchProgram {
+    GLuint program = 0;
+    GLint viewProjection = -1;
+
+    bool Build(const std::string& defines) {
+        std::string header = "#version 300 es\n" + defines;
+        program = LinkProgram((header + kBatchVertex).c_str(), (header + kBatchFragment).c_str());
+        if (!program) return false;
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "u_Texture"), 0);
+        glUniform1i(glGetUniformLocation(program, "u_Glyphs"), 1);
+        viewProjection = glGetUniformLocation(program, "u_ViewProjection");
+        return true;
+    }
+};
+
 struct GlShadowMap {
     GLuint framebuffer = 0, depth = 0;
 };
@@ -337,15 +362,10 @@ struct GlShadowMap {
 class GlesDevice final : public RenderDevice {
 public:
     bool Build() {
-        _BatchProgram = LinkProgram(kBatchVertex, kBatchFragment);
         _DepthProgram = LinkProgram(kDepthVertex, kDepthFragment);
-        if (!_BatchProgram || !_DepthProgram || !_Mesh.Build("") ||
-            !_ShadowedMesh.Build("#define SHADOWED\n"))
+        if (!_FlatBatch.Build("") || !_ShapeBatch.Build("#define SHAPES\n") || !_DepthProgram ||
+            !_Mesh.Build("") || !_ShadowedMesh.Build("#define SHADOWED\n"))
             return false;
-        glUseProgram(_BatchProgram);
-        glUniform1i(glGetUniformLocation(_BatchProgram, "u_Texture"), 0);
-        glUniform1i(glGetUniformLocation(_BatchProgram, "u_Glyphs"), 1);
-        _BatchViewProjection = glGetUniformLocation(_BatchProgram, "u_ViewProjection");
         _DepthModel = glGetUniformLocation(_DepthProgram, "u_Model");
         _DepthViewProjection = glGetUniformLocation(_DepthProgram, "u_ViewProjection");
 
@@ -367,7 +387,8 @@ public:
             glDeleteVertexArrays(1, &b.vao);
         });
         glDeleteTextures(1, &_White);
-        glDeleteProgram(_BatchProgram);
+        glDeleteProgram(_FlatBatch.program);
+        glDeleteProgram(_ShapeBatch.program);
         glDeleteProgram(_Mesh.program);
         glDeleteProgram(_ShadowedMesh.program);
         glDeleteProgram(_DepthProgram);
@@ -570,8 +591,9 @@ public:
 
 protected:
     void SubmitBatch(const BatchDraw& draw) override {
-        glUseProgram(_BatchProgram);
-        glUniformMatrix4fv(_BatchViewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
+        const BatchProgram& batch = draw.hasShapes ? _ShapeBatch : _FlatBatch;
+        glUseProgram(batch.program);
+        glUniformMatrix4fv(batch.viewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, draw.glyphs ? draw.glyphs : _White);
         glActiveTexture(GL_TEXTURE0);
@@ -725,8 +747,9 @@ private:
         glDeleteTextures(1, &map.depth);
     }
 
-    GLuint _BatchProgram = 0, _DepthProgram = 0;
-    GLint _BatchViewProjection = -1, _DepthModel = -1, _DepthViewProjection = -1;
+    GLuint _DepthProgram = 0;
+    GLint _DepthModel = -1, _DepthViewProjection = -1;
+    BatchProgram _FlatBatch, _ShapeBatch;
     MeshProgram _Mesh, _ShadowedMesh;
     BufferTurns<StreamBuffers> _Streams;
     std::vector<uint16_t> _ShortIndices;

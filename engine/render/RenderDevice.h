@@ -47,6 +47,7 @@ struct BatchDraw {
     glm::mat4 viewProjection{1};
     std::optional<glm::ivec4> scissor;  // target pixels, lower-left origin
     bool isDepthTest = false;
+    bool hasShapes = true;  // rounded boxes, rings or stars among the vertices (a costlier shader)
 };
 
 // How a lit mesh looks up the shadows it lies in (ShadowPass).

@@ -16,6 +16,7 @@ public:
         uint32_t indexCount;
         uint32_t texture, glyphs;
         std::optional<glm::ivec4> scissor;
+        bool hasShapes;
     };
     std::vector<Draw> draws;
     // Every submission in order: "batch", or "mesh" (or "caster", into the shadow map) followed by
@@ -37,8 +38,12 @@ public:
 
 protected:
     void SubmitBatch(const BatchDraw& d) override {
-        draws.push_back(
-            {{d.vertices, d.vertices + d.vertexCount}, d.indexCount, d.texture, d.glyphs, d.scissor});
+        draws.push_back({{d.vertices, d.vertices + d.vertexCount},
+                         d.indexCount,
+                         d.texture,
+                         d.glyphs,
+                         d.scissor,
+                         d.hasShapes});
         sequence.push_back("batch");
     }
     void SubmitMesh(const MeshDraw& d) override {
