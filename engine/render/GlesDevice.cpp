@@ -655,7 +655,11 @@ protected:
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(draw.isTransparent ? GL_FALSE : GL_TRUE);
-        glDisable(GL_CULL_FACE);
+        // A closed opaque mesh hides its far side; a transparent one shows it.
+        if (draw.isTransparent)
+            glDisable(GL_CULL_FACE);
+        else
+            CullBackFaces(draw.viewProjection, draw.model);
         if (draw.isTransparent) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -677,7 +681,8 @@ protected:
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
+        // The faces turned to the light are the nearest to it: the back ones never set the depth.
+        CullBackFaces(draw.viewProjection, draw.model);
         // A little more depth on slanted faces keeps a surface from shadowing itself.
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2);
@@ -691,6 +696,15 @@ protected:
     void EndFrame() override { _Streams.EndFrame(); }
 
 private:
+    // Which way round a front face's corners run on screen. A projection that keeps a
+    // counter-clockwise face counter-clockwise on screen has a negative determinant (clip
+    // space is left-handed); this world's views mirror, and so may a model matrix.
+    static void CullBackFaces(const glm::mat4& viewProjection, const glm::mat4& model) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(glm::determinant(viewProjection * model) < 0 ? GL_CCW : GL_CW);
+    }
+
     static StreamBuffers MakeStream() {
         StreamBuffers stream;
         glGenVertexArrays(1, &stream.vao);

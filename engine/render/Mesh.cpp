@@ -42,7 +42,7 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments, c
             idx.insert(idx.end(), {b - 2, b - 1, b + 1, b - 2, b + 1, b});
         }
     }
-    for (float y : {top, bottom}) {  // caps as fans
+    for (float y : {top, bottom}) {  // caps as fans, wound to face out of their end
         glm::vec3 n(0, y > 0 ? 1.f : -1.f, 0);
         uint32_t center = static_cast<uint32_t>(v.size());
         v.push_back({{0, y, 0}, n, c});
@@ -50,8 +50,11 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments, c
             float a = glm::two_pi<float>() * i / segments;
             v.push_back({{std::cos(a) * radius, y, std::sin(a) * radius}, n, c});
         }
-        for (int i = 0; i < segments; ++i)
-            idx.insert(idx.end(), {center, center + 1 + i, center + 1 + (i + 1) % segments});
+        for (int i = 0; i < segments; ++i) {
+            uint32_t here = center + 1 + i, next = center + 1 + (i + 1) % segments;
+            if (y > 0) std::swap(here, next);
+            idx.insert(idx.end(), {center, here, next});
+        }
     }
     return mesh;
 }
@@ -78,7 +81,11 @@ void Mesh::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, c
                    const glm::vec3& normal, uint32_t color) {
     uint32_t first = static_cast<uint32_t>(vertices.size());
     for (const glm::vec3& p : {a, b, c, d}) vertices.push_back({p, normal, color});
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    // Counter-clockwise seen from where the normal points, whichever way round the corners came.
+    if (glm::dot(glm::cross(b - a, c - a), normal) >= 0)
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    else
+        indices.insert(indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
     MarkChanged();
 }
 
@@ -89,7 +96,14 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform, std::optional<C
     for (const MeshVertex& v : other.vertices)
         vertices.push_back({glm::vec3(transform * glm::vec4(v.position, 1)),
                             glm::normalize(normalMatrix * v.normal), color ? replacement : v.color});
-    for (uint32_t i : other.indices) indices.push_back(first + i);
+    // A mirroring transform turns the triangles inside out: their corners swap to stay
+    // counter-clockwise seen from outside.
+    bool isMirrored = glm::determinant(glm::mat3(transform)) < 0;
+    for (size_t t = 0; t + 2 < other.indices.size(); t += 3) {
+        const uint32_t* corners = &other.indices[t];
+        indices.insert(indices.end(), {first + corners[0], first + corners[isMirrored ? 2 : 1],
+                                       first + corners[isMirrored ? 1 : 2]});
+    }
     MarkChanged();
 }
 

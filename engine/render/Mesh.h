@@ -1,6 +1,8 @@
 #pragma once
 // Mesh: triangles with per-vertex normal and colour. Procedural boxes, cylinders and planes, and
-// Append/Merge to bake several parts (a low-poly car) into one mesh drawn in one call. Uploaded
+// Append/Merge to bake several parts (a low-poly car) into one mesh drawn in one call. A
+// triangle faces the side from which its corners run counter-clockwise, the way its normals
+// point: opaque meshes draw only the faces turned towards the camera. Uploaded
 // to the device on first draw and written again in place after MarkChanged.
 
 #include "engine/render/Color.h"

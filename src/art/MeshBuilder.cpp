@@ -44,9 +44,13 @@ void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
     float length = glm::length(n);
     if (length < 1e-9f) return;
     n /= length;
-    if (glm::dot(n, a - inside) < 0) n = -n;
+    // Wound counter-clockwise seen from outside, as the normal points: the side facing away
+    // from the camera can be culled.
+    bool isOutward = glm::dot(n, a - inside) >= 0;
+    if (!isOutward) n = -n;
     auto first = static_cast<uint32_t>(_Mesh.vertices.size());
-    for (const glm::vec3* p : {&a, &b, &c}) _Mesh.vertices.push_back({*p, n, Shade(color, p->y)});
+    for (const glm::vec3* p : {&a, isOutward ? &b : &c, isOutward ? &c : &b})
+        _Mesh.vertices.push_back({*p, n, Shade(color, p->y)});
     _Mesh.indices.insert(_Mesh.indices.end(), {first, first + 1, first + 2});
 }
 

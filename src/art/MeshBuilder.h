@@ -1,6 +1,7 @@
 #pragma once
 // MeshBuilder: flat-shaded low-poly solids appended to a mesh. Every face gets its own vertices
-// and a normal pointing away from the solid's centre, so parts can be given in any winding.
+// and a normal pointing away from the solid's centre, so parts can be given in any winding: the
+// triangles are wound counter-clockwise seen from the side their normal points to.
 // An optional height shading darkens vertices towards the ground, which gives the parts a rim
 // that reads on a plain grey floor.
 

@@ -45,7 +45,8 @@ protected:
         return window && mm::RenderSystem::Initialise(window) && !mm::RenderSystem::IsNull();
     }
 
-    // Unit normals that lie at right angles to their triangle, and valid indices.
+    // Unit normals that lie at right angles to their triangle, triangles wound counter-clockwise
+    // seen from where their normals point (the side that is drawn), and valid indices.
     static void ExpectWellFormed(const mm::Mesh& mesh, const std::string& what) {
         ASSERT_GT(mesh.TriangleCount(), 0) << what;
         ASSERT_EQ(mesh.indices.size() % 3, 0u) << what;
@@ -60,6 +61,8 @@ protected:
                 ASSERT_NEAR(glm::dot(v->normal, c.position - a.position), 0, 1e-4f)
                     << what << " triangle " << t / 3;
             }
+            glm::vec3 front = glm::cross(b.position - a.position, c.position - a.position);
+            ASSERT_GT(glm::dot(front, a.normal), 0) << what << " triangle " << t / 3 << " is inside out";
         }
     }
     static std::set<uint32_t> Colors(const mm::Mesh& mesh) {

@@ -158,6 +158,42 @@ TEST_F(GlesRenderTest, LitMeshesShadeByLightAndMaterial) {
     Light::ambientColor = {0.45f, 0.45f, 0.5f, 1};
 }
 
+// Opaque meshes draw only the faces turned to the camera. Mirrored boxes (a negative scale)
+// must still show their outside, drawn alone as they first come and baked together once still:
+// culled the wrong way round, the lit near face would give way to the unlit inside of the far one.
+TEST_F(GlesRenderTest, MirroredMeshesShowTheirOutsideAloneAndBaked) {
+    MM_REQUIRE_GLES();
+    GameObject* eye = GameObject::Create("camera");
+    eye->GetTransform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->backgroundColor = kBlack;
+    GameObject::Create("light")->AddComponent<Light>();  // along +Z, onto the faces toward the camera
+    Light::ambientColor = {0.2f, 0.2f, 0.2f};
+    auto material = Material::Create({0.5f, 0.5f, 0.5f});
+    for (glm::vec3 scale : {glm::vec3(-1, 1, 1), glm::vec3(1, -1, 1) * 1.2f}) {
+        GameObject* box = GameObject::Create("box");
+        box->GetTransform()->SetPosition({scale.x < 0 ? -2.f : 2.f, 0, 0});
+        box->GetTransform()->SetLocalScale(scale);
+        auto* renderer = box->AddComponent<MeshRenderer>();
+        renderer->mesh = Mesh::Box({1.5f, 1.5f, 1.5f}, kWhite);
+        renderer->material = material;
+    }
+    glm::vec2 centre = glm::vec2(kSize) / 2.f;
+    float unit = 0.5f * kSize.y / (10 * std::tan(glm::radians(30.f)));  // pixels per unit at z = 0
+    for (const char* when : {"drawn alone", "baked"}) {
+        if (std::string(when) == "baked") {
+            RenderSystem::RenderFrame();
+            EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 1) << "the still boxes share a call";
+        }
+        std::optional<Bitmap> frame = RenderSystem::CaptureScreen();
+        ASSERT_TRUE(frame);
+        for (float side : {-1.f, 1.f}) {
+            Color face = At(*frame, centre + glm::vec2(side * 2 * unit, 0));
+            EXPECT_TRUE(Near(face, Gray(0.6f))) << when << ", box at " << side << ": " << Show(face);
+        }
+    }
+    Light::ambientColor = {0.45f, 0.45f, 0.5f, 1};
+}
+
 // Still meshes drawn in one call keep their own place, rotation and colour: a red box on the
 // left, a turned green one on the right (one material), and a half-transparent blue box over
 // the red one.

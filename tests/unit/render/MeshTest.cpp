@@ -10,7 +10,20 @@ namespace {
 
 class MeshTest : public RenderFixture {};
 
-// Every normal is unit length and points away from the mesh's centre, and every index is valid.
+// Every triangle runs counter-clockwise seen from where its corners' normals point: the side
+// that is drawn is the lit one.
+void ExpectWoundAsLit(const Mesh& mesh, const char* what) {
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const MeshVertex &a = mesh.vertices[mesh.indices[t]], &b = mesh.vertices[mesh.indices[t + 1]],
+                         &c = mesh.vertices[mesh.indices[t + 2]];
+        glm::vec3 front = glm::cross(b.position - a.position, c.position - a.position);
+        for (const MeshVertex* v : {&a, &b, &c})
+            EXPECT_GT(glm::dot(front, v->normal), 0) << what << " triangle " << t / 3;
+    }
+}
+
+// Every normal is unit length and points away from the mesh's centre, every triangle faces the
+// way its normals do, and every index is valid.
 void ExpectClosedOutward(const Mesh& mesh, const char* what) {
     glm::vec3 center = (mesh.BoundsMin() + mesh.BoundsMax()) / 2.f;
     for (const MeshVertex& v : mesh.vertices) {
@@ -19,6 +32,7 @@ void ExpectClosedOutward(const Mesh& mesh, const char* what) {
     }
     for (uint32_t i : mesh.indices) EXPECT_LT(i, mesh.vertices.size()) << what;
     EXPECT_EQ(mesh.indices.size() % 3, 0u) << what;
+    ExpectWoundAsLit(mesh, what);
 }
 
 }  // namespace
@@ -60,6 +74,12 @@ TEST_F(MeshTest, MergeBakesTransformsAndColoursIntoOneMesh) {
     // The rotated wheel's cap normals turn with it: +Y becomes -X.
     const MeshVertex& capCenter = car->vertices[box->vertices.size() + 2 * 7];
     EXPECT_NEAR(capCenter.normal.x, -1, 1e-5f);
+    ExpectWoundAsLit(*car, "merged");
+
+    // A mirrored part keeps facing out: its normals and its winding both turn over.
+    Mesh::Part mirrored[] = {{wheel.get(), glm::scale(glm::mat4(1), {-1, 1, 1}), std::nullopt},
+                             {box.get(), glm::scale(glm::mat4(1), {1, -2, 1}), std::nullopt}};
+    ExpectWoundAsLit(*Mesh::Merge(mirrored), "mirrored");
 
     // Growing a mesh later moves its bounds and uploads it again, into the buffers it keeps.
     RenderDevice& device = RenderSystem::Device();
