@@ -64,12 +64,18 @@ Font* Font::Open(std::string_view name, int pixelSize, bool isEmboldened) {
     if (isEmboldened) TTF_SetFontStyle(handle, TTF_STYLE_BOLD);
     Font* font = new Font(std::string(name), path, pixelSize, handle);
     cache.fonts.emplace(std::move(key), std::unique_ptr<Font>(font));
+    font->_IsFallbackOpen = name == kFallback;  // the fallback has none
+    return font;
+}
+
+Font* Font::Fallback() {
+    if (_IsFallbackOpen) return _Fallback;
+    _IsFallbackOpen = true;
     // The fallback's kana and ideographs look a size smaller and lighter than Comfortaa's
     // letters at the same size: set them larger, and emboldened beside a bold face.
-    if (name != kFallback)
-        font->_Fallback = Open(kFallback, static_cast<int>(std::lround(pixelSize * kFallbackScale)),
-                               name.ends_with("-Bold"));
-    return font;
+    _Fallback =
+        Open(kFallback, static_cast<int>(std::lround(_PixelSize * kFallbackScale)), _Name.ends_with("-Bold"));
+    return _Fallback;
 }
 
 void Font::ReleaseAll() {
@@ -97,7 +103,7 @@ const Font::CharInfo& Font::Info(char32_t codepoint) {
     auto [slot, isNew] = _Chars.try_emplace(codepoint, CharInfo{this, 0.f});
     if (isNew) {
         CharInfo& info = slot->second;
-        if (!HasGlyph(codepoint) && _Fallback && _Fallback->HasGlyph(codepoint)) info.owner = _Fallback;
+        if (!HasGlyph(codepoint) && Fallback() && _Fallback->HasGlyph(codepoint)) info.owner = _Fallback;
         int minX, maxX, minY, maxY, advance = 0;
         if (TTF_GlyphMetrics32(info.owner->_Handle, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0)
             info.advance = static_cast<float>(advance);

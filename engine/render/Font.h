@@ -41,7 +41,8 @@ public:
     bool HasGlyph(char32_t codepoint) const;
     // The font that draws `codepoint`: this one, else the fallback, else this one (missing box).
     Font* FontFor(char32_t codepoint);
-    Font* Fallback() const { return _Fallback; }
+    // Opened when first asked for: most texts never need it.
+    Font* Fallback();
     float Advance(char32_t codepoint);
     float Kerning(char32_t left, char32_t right);
 
@@ -64,6 +65,7 @@ private:
     std::unordered_map<char32_t, CharInfo> _Chars;
     std::unordered_map<uint64_t, float> _Kerning;
     Font* _Fallback = nullptr;
+    bool _IsFallbackOpen = false;
     float _LineHeight = 0, _Ascent = 0, _Descent = 0;
 };
 
