@@ -3,7 +3,9 @@
 #include "app/FrameStatsReport.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundTask.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -101,9 +103,13 @@ bool GameApp::Boot(const AppOptions& options, std::string& error) {
         PlayerPrefs::OpenInMemory();
     else if (!PlayerPrefs::Open(Application::PersistentDataPath() + "/prefs.db"))
         Log::Warning("[App] Saved data is kept in memory only");
-    AudioDevice::Open();
     AdServices::Use(options.adNetwork);
-    if (!StartVideo(error)) return false;
+    {
+        // The sound output opens while the window and its GL context are made; nothing touches
+        // sound before both are up.
+        BackgroundTask audio([] { AudioDevice::Open(); });
+        if (!StartVideo(error)) return false;
+    }
 
     if (!options.scriptPath.empty()) {
         ScriptParseResult script = LoadScript(options.scriptPath);
@@ -190,6 +196,7 @@ void GameApp::Shutdown() {
     Platform::Events().Remove(_Impl->windowHandler);
     Runtime::Shutdown();
     PlayerPrefs::Close();
+    ClipLibrary::Clear();
     AudioDevice::Close();
     UIInput::Uninstall();
     UIRenderer::Uninstall();

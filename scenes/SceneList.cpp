@@ -18,7 +18,7 @@ namespace mm {
 
 void RegisterScenes() {
     BuildSettings::Add("Scene-Init", BuildInitScene);
-    BuildSettings::Add("Scene-Dev", BuildMergeScene);
+    BuildSettings::Add("Scene-Dev", BuildMergeScene, PreloadMergeScene);
     BuildSettings::Add("Scene-Loading", BuildLoadingScene);
     for (int level = 1; level <= kPathLevelCount; ++level)
         BuildSettings::Add(fmt::format("Path-Level-{}", level), [level] { BuildPathLevelScene(level); });

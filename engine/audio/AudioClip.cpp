@@ -8,7 +8,10 @@
 namespace mm {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    WavResult wav = WavFile::Read(path);
+    return Load(path, WavFile::Read(path));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, const WavResult& wav) {
     if (!wav.Ok()) {
         Log::Error("[Audio] Cannot load the clip {}", wav.error);
         return nullptr;

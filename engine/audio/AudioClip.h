@@ -16,6 +16,8 @@ public:
     // Nullptr, with an error line naming the file and the fault, when the file cannot be played.
     // The clip is named after the file without folder and extension.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // The same for a file read already (the result of WavFile::Read(path)).
+    static std::shared_ptr<AudioClip> Load(const std::string& path, const WavResult& wav);
     static std::shared_ptr<AudioClip> Create(std::string name, const WavData& data);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;

@@ -6,6 +6,7 @@ namespace {
 struct BuildEntry {
     std::string name;
     BuildSettings::Builder builder;
+    BuildSettings::Preload preload;
 };
 
 std::vector<BuildEntry>& List() {
@@ -15,8 +16,8 @@ std::vector<BuildEntry>& List() {
 
 }  // namespace
 
-int BuildSettings::Add(std::string name, Builder builder) {
-    List().push_back({std::move(name), std::move(builder)});
+int BuildSettings::Add(std::string name, Builder builder, Preload preload) {
+    List().push_back({std::move(name), std::move(builder), std::move(preload)});
     return static_cast<int>(List().size()) - 1;
 }
 
@@ -42,6 +43,11 @@ std::string BuildSettings::NameOf(int buildIndex) {
 const BuildSettings::Builder* BuildSettings::BuilderOf(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCount()) return nullptr;
     return &List()[buildIndex].builder;
+}
+
+const BuildSettings::Preload* BuildSettings::PreloadOf(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= SceneCount() || !List()[buildIndex].preload) return nullptr;
+    return &List()[buildIndex].preload;
 }
 
 }  // namespace mm

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/BackgroundTask.h"
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -67,6 +68,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     if (!CheckIndex(buildIndex)) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
     op->_BuildIndex = buildIndex;
+    if (const BuildSettings::Preload* preload = BuildSettings::PreloadOf(buildIndex))
+        op->_Preload = std::make_shared<BackgroundTask>(*preload);
     Scenes().pending.push_back(op);
     return op;
 }
@@ -136,6 +139,13 @@ void SceneManager::ProcessLoads() {
     std::shared_ptr<AsyncOperation> op = s.pending.front();
     if (op->_Progress < 0.9f) {
         op->_Progress = std::min(0.9f, op->_Progress + kAsyncStep);
+        // Ready means the loading work is done. Waiting for it here rather than frame by frame
+        // keeps the number of frames a load takes the same on every machine (headless runs
+        // step game time frame by frame); it has had the frames before to run meanwhile.
+        if (op->_Progress >= 0.9f && op->_Preload) {
+            op->_Preload->Wait();
+            op->_Preload.reset();
+        }
         return;
     }
     if (!op->_IsActivationAllowed) return;

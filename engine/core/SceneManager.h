@@ -1,7 +1,9 @@
 #pragma once
 // SceneManager: loads scenes from the build list. A load replaces every loaded scene (objects
 // kept with DontDestroyOnLoad survive). LoadScene takes effect at the end of the current frame;
-// LoadSceneAsync reports progress that stops at 0.9 until activation is allowed.
+// LoadSceneAsync starts the scene's loading work beside the main thread and reports progress that
+// reaches 0.9 (after a fixed number of frames) once that work is done, and stops there until
+// activation is allowed.
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Scene.h"
@@ -11,6 +13,8 @@
 #include <string_view>
 
 namespace mm {
+
+class BackgroundTask;
 
 class AsyncOperation {
 public:
@@ -26,6 +30,7 @@ private:
     bool _IsDone = false;
     bool _IsActivationAllowed = true;
     int _BuildIndex = -1;
+    std::shared_ptr<BackgroundTask> _Preload;  // the scene's loading work, while it runs
 };
 
 class SceneManager {

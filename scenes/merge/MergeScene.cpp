@@ -63,6 +63,10 @@ T* AddManager(const char* name, Transform* parent) {
     return GameObject::Create(name, parent)->AddComponent<T>();
 }
 
+std::string SoundsFolder() {
+    return Application::AssetsPath() + "/sounds";
+}
+
 Transform* BuildManagers() {
     Transform* managers = GameObject::Create("Managers")->GetTransform();
     AddManager<ActionEventDispatcher>("Action Event Dispatcher", managers);
@@ -75,7 +79,7 @@ Transform* BuildManagers() {
 
     GameObject* sounds = GameObject::Create("Sound Register", managers);
     sounds->SetActive(false);
-    sounds->AddComponent<SoundRegister>()->LoadItems(Application::AssetsPath() + "/sounds");
+    sounds->AddComponent<SoundRegister>()->LoadItems(SoundsFolder());
     sounds->SetActive(true);
     BuildFireEventManager(managers);
     return managers;
@@ -205,6 +209,10 @@ void BuildDecorations(Transform* parent) {
 }
 
 }  // namespace
+
+void PreloadMergeScene() {
+    SoundRegister::Prefetch(SoundsFolder());
+}
 
 void BuildMergeScene() {
     UIAdCard::SetPlayedPart(GamePart::Merge);

@@ -1,13 +1,31 @@
 #include "src/sound/SoundRegister.h"
 
+#include "engine/audio/ClipLibrary.h"
 #include "src/sound/SoundManager.h"
 
 namespace mm {
 
+namespace {
+
+std::string ClipPath(const std::string& folder, std::string_view key) {
+    return folder + "/" + std::string(key) + ".wav";
+}
+
+}  // namespace
+
+void SoundRegister::Prefetch(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (size_t id = 1; id < AudioEnums::SoundKey.size(); ++id)
+        paths.push_back(ClipPath(folder, AudioEnums::SoundKey[id]));
+    for (size_t id = 1; id < AudioEnums::MusicKey.size(); ++id)
+        paths.push_back(ClipPath(folder, AudioEnums::MusicKey[id]));
+    ClipLibrary::Prefetch(paths);
+}
+
 int SoundRegister::LoadItems(const std::string& folder) {
     int loaded = 0;
     auto load = [&](std::string_view key) {
-        auto clip = AudioClip::Load(folder + "/" + std::string(key) + ".wav");
+        auto clip = ClipLibrary::Get(ClipPath(folder, key));
         if (clip) ++loaded;
         return clip;
     };

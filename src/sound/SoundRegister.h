@@ -17,8 +17,11 @@ public:
     bool IsAutomaticClear = false;
 
     // Fills the items with "<folder>/<key>.wav" for every sound and music id; a missing file
-    // is logged by the clip loader and left out. Returns how many clips were loaded.
+    // is logged by the clip loader and left out. Returns how many clips were loaded. Clips come
+    // from the process's clip library: a register built again reads no file again.
     int LoadItems(const std::string& folder);
+    // Reads the files LoadItems(folder) will want, on the calling thread (a scene's loading work).
+    static void Prefetch(const std::string& folder);
     // Removes every item from the sound manager.
     void Clear();
 

@@ -1,6 +1,8 @@
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
+#include "src/sound/SoundRegister.h"
 #include "src/startup/ApplicationManager.h"
 #include "src/startup/LoadingManager.h"
 #include "tests/harness/GameHarness.h"
@@ -61,6 +63,37 @@ TEST(StartupTest, SceneLoadingLeadsBackIntoTheMergeScene) {
     PlayIntoTheMergeScene(game, held);
     EXPECT_EQ(LoadingManager::Instance(), persistent);  // the copy in Scene-Loading gave way
     EXPECT_EQ(World::FindObjectsOfType<ApplicationManager>().size(), 1u);
+}
+
+// The merge scene's clips are read while the loading screen holds, before the scene is built,
+// and a merge scene built again after a parking level plays the same clips without reading them.
+TEST(StartupTest, TheMergeScenesClipsAreReadDuringTheHoldAndOnlyOnce) {
+    GameHarness game;
+    ASSERT_TRUE(game.Boot()) << game.Error();
+    const int clips = static_cast<int>(AudioEnums::SoundKey.size() + AudioEnums::MusicKey.size() - 2);
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.Log().Contains("[Loading Manager] Loading \"Scene-Dev\""); }));
+    game.StepFrames(5);  // the load is ready; the loading screen holds on
+    EXPECT_EQ(game.ActiveSceneName(), "Scene-Init");
+    EXPECT_EQ(ClipLibrary::FilesRead(), clips);
+
+    float held = 0;
+    PlayIntoTheMergeScene(game, held);
+    // The first clip of the newest register (the first merge scene's managers stay loaded).
+    auto firstClip = [] {
+        std::vector<SoundRegister*> registers = World::FindObjectsOfType<SoundRegister>();
+        return registers.empty() || registers.back()->soundItems.empty()
+                   ? nullptr
+                   : registers.back()->soundItems[0].AudioClip.get();
+    };
+    const AudioClip* clip = firstClip();
+    ASSERT_NE(clip, nullptr);
+
+    SceneManager::LoadScene("Scene-Loading");
+    game.StepFrames(1);
+    PlayIntoTheMergeScene(game, held);
+    EXPECT_EQ(ClipLibrary::FilesRead(), clips);
+    EXPECT_EQ(firstClip(), clip);
 }
 
 // On a real renderer the opaque loading screen is drawn only when its spinner steps: the hold's

@@ -2,6 +2,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace mm;
 
 namespace {
@@ -70,6 +74,32 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
     EXPECT_TRUE(op->IsDone());
     EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Scene-B");
+}
+
+// The loading work runs beside the frames, but a slow one neither changes how many frames the load
+// takes nor lets the scene be reported ready before it has finished.
+TEST_F(SceneManagerTest, AsyncLoadIsReadyOnlyOnceTheScenesLoadingWorkIsDone) {
+    std::atomic<bool> isPreloaded = false;
+    int slow = BuildSettings::Add(
+        "Scene-Slow", [&] { EXPECT_TRUE(isPreloaded); },
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            isPreloaded = true;
+        });
+    SceneManager::LoadSceneImmediate(0);
+    auto op = SceneManager::LoadSceneAsync(slow);
+    ASSERT_NE(op, nullptr);
+    op->SetAllowSceneActivation(false);
+    int frames = 0;
+    while (op->Progress() < 0.9f && frames < 10) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);  // the same as a scene without loading work
+    EXPECT_TRUE(isPreloaded);
+    op->SetAllowSceneActivation(true);
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Scene-Slow");
 }
 
 TEST_F(SceneManagerTest, UnloadDestroysOnlyThatScene) {
