@@ -21,17 +21,26 @@ std::vector<uint8_t> Dilate(const std::vector<uint8_t>& source, int w, int h, in
                             int& outH) {
     outW = w + 2 * radius;
     outH = h + 2 * radius;
+    // The weight of each offset in the disc, worked out once rather than for every pixel.
+    struct Tap {
+        int dx, dy;
+        float weight;
+    };
+    std::vector<Tap> taps;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            float weight = std::clamp(radius + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.f, 1.f);
+            if (weight > 0) taps.push_back({dx, dy, weight});
+        }
     std::vector<uint8_t> out(static_cast<size_t>(outW) * outH, 0);
     for (int y = 0; y < outH; ++y)
         for (int x = 0; x < outW; ++x) {
             float best = 0;
-            for (int dy = -radius; dy <= radius; ++dy)
-                for (int dx = -radius; dx <= radius; ++dx) {
-                    int sx = x - radius + dx, sy = y - radius + dy;
-                    if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                    float weight = std::clamp(radius + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.f, 1.f);
-                    best = std::max(best, source[sy * w + sx] * weight);
-                }
+            for (const Tap& tap : taps) {
+                int sx = x - radius + tap.dx, sy = y - radius + tap.dy;
+                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                best = std::max(best, source[sy * w + sx] * tap.weight);
+            }
             out[y * outW + x] = static_cast<uint8_t>(std::lround(best));
         }
     return out;
