@@ -59,6 +59,7 @@ struct GameApp::Impl {
             ApplyScreenSize();
     }};
     FrameStatsReport stats;
+    std::unique_ptr<BackgroundTask> preload;
 };
 
 GameApp::GameApp() : _Impl(std::make_unique<Impl>()) {
@@ -99,15 +100,19 @@ bool GameApp::Boot(const AppOptions& options, std::string& error) {
         return false;
     }
     _IsBooted = true;  // from here on Shutdown has something to take down
-    if (options.isPrefsInMemory)
-        PlayerPrefs::OpenInMemory();
-    else if (!PlayerPrefs::Open(Application::PersistentDataPath() + "/prefs.db"))
-        Log::Warning("[App] Saved data is kept in memory only");
     AdServices::Use(options.adNetwork);
+    // Files the first scenes want are read while the window is made (the cores are idle then).
+    if (!options.isDemo) _Impl->preload = std::make_unique<BackgroundTask>(PreloadStartingScenes);
     {
-        // The sound output opens while the window and its GL context are made; nothing touches
-        // sound before both are up.
-        BackgroundTask audio([] { AudioDevice::Open(); });
+        // The saved data and the sound output open while the window and its GL context are
+        // made; nothing touches either before all three are up.
+        BackgroundTask openStores([&options] {
+            if (options.isPrefsInMemory)
+                PlayerPrefs::OpenInMemory();
+            else if (!PlayerPrefs::Open(Application::PersistentDataPath() + "/prefs.db"))
+                Log::Warning("[App] Saved data is kept in memory only");
+            AudioDevice::Open();
+        });
         if (!StartVideo(error)) return false;
     }
 
@@ -193,6 +198,7 @@ int GameApp::Run() {
 
 void GameApp::Shutdown() {
     if (!_IsBooted) return;
+    _Impl->preload.reset();
     Platform::Events().Remove(_Impl->windowHandler);
     Runtime::Shutdown();
     PlayerPrefs::Close();

@@ -16,6 +16,10 @@
 
 namespace mm {
 
+void PreloadStartingScenes() {
+    PreloadMergeScene();
+}
+
 void RegisterScenes() {
     BuildSettings::Add("Scene-Init", BuildInitScene);
     BuildSettings::Add("Scene-Dev", BuildMergeScene, PreloadMergeScene);

@@ -12,6 +12,10 @@ void RegisterScenes();
 constexpr int kFirstPathLevelIndex = 3;
 constexpr int kPathLevelCount = 101;
 
+// The loading work of the merge scene, which every start of the game leads into after the start
+// scene; run beside the main thread as early as it can start (see BuildSettings::Preload).
+void PreloadStartingScenes();
+
 // Loads the data tables and the player record and applies the start-scene rule to
 // `sceneAboutToLoad`. False, with one line in `error`, when the tables are unusable.
 bool StartGame(std::string& sceneAboutToLoad, std::string& error);

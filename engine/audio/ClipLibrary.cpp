@@ -2,6 +2,8 @@
 
 #include "engine/audio/WavFile.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -12,10 +14,12 @@ namespace mm {
 namespace {
 
 struct Library {
-    std::mutex mutex;  // guards the three below: Prefetch runs beside the main thread
+    std::mutex mutex;  // guards the four below: Prefetch runs beside the main thread
     std::map<std::string, WavResult, std::less<>> read;  // read ahead, not made into clips yet
+    std::set<std::string, std::less<>> reading;          // being read by a Prefetch
     std::set<std::string, std::less<>> made;             // paths of `clips`
     int filesRead = 0;
+    std::condition_variable isRead;  // a file of `reading` moved to `read`
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;  // main thread only
 };
 
@@ -37,13 +41,23 @@ void ClipLibrary::Prefetch(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         {
             std::lock_guard lock(library.mutex);
-            if (library.read.contains(path) || library.made.contains(path)) continue;
+            if (library.read.contains(path) || library.reading.contains(path) || library.made.contains(path))
+                continue;
+            library.reading.insert(path);
         }
         WavResult wav = WavFile::Read(path);
         std::lock_guard lock(library.mutex);
         ++library.filesRead;
         library.read.emplace(path, std::move(wav));
+        library.reading.erase(path);
+        library.isRead.notify_all();
     }
+    // Done means read, also the files another Prefetch was still reading.
+    std::unique_lock lock(library.mutex);
+    library.isRead.wait(lock, [&] {
+        return std::none_of(paths.begin(), paths.end(),
+                            [&](const std::string& path) { return library.reading.contains(path); });
+    });
 }
 
 std::shared_ptr<AudioClip> ClipLibrary::Get(const std::string& path) {
@@ -52,7 +66,8 @@ std::shared_ptr<AudioClip> ClipLibrary::Get(const std::string& path) {
         return found->second;
     std::optional<WavResult> wav;
     {
-        std::lock_guard lock(library.mutex);
+        std::unique_lock lock(library.mutex);
+        library.isRead.wait(lock, [&] { return !library.reading.contains(path); });
         if (auto node = library.read.extract(path)) wav = std::move(node.mapped());
     }
     if (!wav) {

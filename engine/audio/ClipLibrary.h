@@ -15,7 +15,8 @@ namespace mm {
 
 class ClipLibrary {
 public:
-    // Reads the files that are not in the library yet; safe beside Get on the main thread.
+    // Reads the files that are not in the library yet and returns once all of them are read;
+    // safe beside Get on the main thread and beside another Prefetch.
     static void Prefetch(const std::vector<std::string>& paths);
     // Null, with the loader's error line, when the file cannot be played.
     static std::shared_ptr<AudioClip> Get(const std::string& path);

@@ -65,9 +65,10 @@ TEST(StartupTest, SceneLoadingLeadsBackIntoTheMergeScene) {
     EXPECT_EQ(World::FindObjectsOfType<ApplicationManager>().size(), 1u);
 }
 
-// The merge scene's clips are read while the loading screen holds, before the scene is built,
-// and a merge scene built again after a parking level plays the same clips without reading them.
-TEST(StartupTest, TheMergeScenesClipsAreReadDuringTheHoldAndOnlyOnce) {
+// The merge scene's clips are read before the scene is built (beside the main thread, from the
+// start), and a merge scene built again after a parking level plays the same clips without
+// reading them.
+TEST(StartupTest, TheMergeScenesClipsAreReadBeforeItIsBuiltAndOnlyOnce) {
     GameHarness game;
     ASSERT_TRUE(game.Boot()) << game.Error();
     const int clips = static_cast<int>(AudioEnums::SoundKey.size() + AudioEnums::MusicKey.size() - 2);
