@@ -273,7 +273,7 @@ void Batch2D::End(RenderDevice& device) {
     if (!std::is_sorted(_Commands.begin(), _Commands.end(), byOrder))
         std::stable_sort(_Commands.begin(), _Commands.end(), byOrder);
 
-    bool hasShapes = false, hasLargeFlat = false;
+    bool hasShapes = false, hasLargeFlat = false, hasTextures = false;
     auto flush = [&](uint32_t texture, uint32_t glyphs, int clip) {
         if (_SortedIndices.empty()) return;
         BatchDraw draw;
@@ -286,6 +286,7 @@ void Batch2D::End(RenderDevice& device) {
         draw.viewProjection = _ViewProjection;
         draw.isDepthTest = _IsDepthTest;
         draw.hasShapes = hasShapes;
+        draw.hasTextures = hasTextures;
         if (clip >= 0) {
             const Rect& r = _Clips[clip];
             draw.scissor = glm::ivec4(int(r.x), int(r.y), int(r.width), int(r.height));
@@ -295,7 +296,7 @@ void Batch2D::End(RenderDevice& device) {
         _LastStats.triangles += static_cast<int>(draw.indexCount / 3);
         _SortedVertices.clear();
         _SortedIndices.clear();
-        hasShapes = hasLargeFlat = false;
+        hasShapes = hasLargeFlat = hasTextures = false;
     };
 
     uint32_t texture = 0, glyphs = 0;
@@ -321,6 +322,7 @@ void Batch2D::End(RenderDevice& device) {
         if (c.glyphs) glyphs = c.glyphs;
         hasShapes = hasShapes || isShape;
         hasLargeFlat = hasLargeFlat || isLarge;
+        hasTextures = hasTextures || kind == Kind::Texture || kind == Kind::Glyph;
         uint32_t base = static_cast<uint32_t>(_SortedVertices.size());
         _SortedVertices.insert(_SortedVertices.end(), _Vertices.begin() + c.firstVertex,
                                _Vertices.begin() + c.firstVertex + c.vertexCount);

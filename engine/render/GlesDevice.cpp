@@ -47,9 +47,10 @@ void main() {
 }
 )";
 
-// Builds twice: with SHAPES defined for draws that hold rounded boxes, rings or stars, and
-// without for draws of only textures, glyphs and solid fills. A software rasteriser runs every
-// branch a draw's fragments do not all agree on, so the shape path would cost those draws too.
+// Builds three times: with SHAPES defined for draws that hold rounded boxes, rings or stars,
+// without for draws of only textures, glyphs and solid fills, and with FILLS for draws of solid
+// fills alone. A software rasteriser runs every branch a draw's fragments do not all agree on
+// (texture reads included), so a costlier path would cost those draws too.
 const char* kBatchFragment = R"(
 precision highp float;
 uniform sampler2D u_Texture;
@@ -86,6 +87,10 @@ float Star(vec2 p, float r, float ri, float n) {
 #endif
 
 void main() {
+#ifdef FILLS
+    o_Color = v_Color;
+    return;
+#endif
     int kind = int(v_Params.x + 0.5);
     if (kind == 0) {
         o_Color = texture(u_Texture, v_Uv) * v_Color;
@@ -363,8 +368,9 @@ class GlesDevice final : public RenderDevice {
 public:
     bool Build() {
         _DepthProgram = LinkProgram(kDepthVertex, kDepthFragment);
-        if (!_FlatBatch.Build("") || !_ShapeBatch.Build("#define SHAPES\n") || !_DepthProgram ||
-            !_Mesh.Build("") || !_ShadowedMesh.Build("#define SHADOWED\n"))
+        if (!_FlatBatch.Build("") || !_ShapeBatch.Build("#define SHAPES\n") ||
+            !_FillBatch.Build("#define FILLS\n") || !_DepthProgram || !_Mesh.Build("") ||
+            !_ShadowedMesh.Build("#define SHADOWED\n"))
             return false;
         _DepthModel = glGetUniformLocation(_DepthProgram, "u_Model");
         _DepthViewProjection = glGetUniformLocation(_DepthProgram, "u_ViewProjection");
@@ -389,6 +395,7 @@ public:
         glDeleteTextures(1, &_White);
         glDeleteProgram(_FlatBatch.program);
         glDeleteProgram(_ShapeBatch.program);
+        glDeleteProgram(_FillBatch.program);
         glDeleteProgram(_Mesh.program);
         glDeleteProgram(_ShadowedMesh.program);
         glDeleteProgram(_DepthProgram);
@@ -591,7 +598,7 @@ public:
 
 protected:
     void SubmitBatch(const BatchDraw& draw) override {
-        const BatchProgram& batch = draw.hasShapes ? _ShapeBatch : _FlatBatch;
+        const BatchProgram& batch = draw.hasShapes ? _ShapeBatch : draw.hasTextures ? _FlatBatch : _FillBatch;
         glUseProgram(batch.program);
         glUniformMatrix4fv(batch.viewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
         glActiveTexture(GL_TEXTURE1);
@@ -763,7 +770,7 @@ private:
 
     GLuint _DepthProgram = 0;
     GLint _DepthModel = -1, _DepthViewProjection = -1;
-    BatchProgram _FlatBatch, _ShapeBatch;
+    BatchProgram _FlatBatch, _ShapeBatch, _FillBatch;
     MeshProgram _Mesh, _ShadowedMesh;
     BufferTurns<StreamBuffers> _Streams;
     std::vector<uint16_t> _ShortIndices;

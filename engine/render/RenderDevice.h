@@ -47,7 +47,8 @@ struct BatchDraw {
     glm::mat4 viewProjection{1};
     std::optional<glm::ivec4> scissor;  // target pixels, lower-left origin
     bool isDepthTest = false;
-    bool hasShapes = true;  // rounded boxes, rings or stars among the vertices (a costlier shader)
+    bool hasShapes = true;    // rounded boxes, rings or stars among the vertices (a costlier shader)
+    bool hasTextures = true;  // pictures or glyphs among them (else only solid fills)
 };
 
 // How a lit mesh looks up the shadows it lies in (ShadowPass).

@@ -125,6 +125,37 @@ TEST_F(BatchTest, AFillOverMuchOfThePassDrawsApartFromShapes) {
     }
 }
 
+TEST_F(BatchTest, DrawsOfSolidFillsAloneSayTheySampleNothing) {
+    // 'q' a small quad, 'Q' one over the whole pass, 't' a textured quad, 'c' a circle. Each draw:
+    // its quad count and whether it reads textures ('t') or is solid fills only ('-').
+    struct Case {
+        const char* commands;
+        std::vector<std::string> draws;
+    };
+    const Case cases[] = {
+        {"qqQ", {"3-"}},
+        {"qtq", {"3t"}},
+        {"Qcq", {"1-", "2-"}},
+        {"Qct", {"1-", "2t"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commands);
+        for (const char* command = c.commands; *command; ++command) {
+            if (*command == 'q') batch.DrawQuad({0, 0, 10, 10}, Red(1));
+            if (*command == 'Q') batch.DrawQuad({0, 0, 360, 640}, Red(2));
+            if (*command == 't') batch.DrawTexture(atlas.get(), {0, 0, 10, 10});
+            if (*command == 'c') batch.DrawCircle({10, 10}, 5, {});
+        }
+        batch.End(device);
+        std::vector<std::string> draws;
+        for (const auto& draw : device.draws)
+            draws.push_back(std::to_string(draw.vertices.size() / 4) + (draw.hasTextures ? "t" : "-"));
+        EXPECT_EQ(draws, c.draws);
+        device.draws.clear();
+        batch.Begin(glm::ortho(0.f, 360.f, 0.f, 640.f), {0, 0, 360, 640});
+    }
+}
+
 TEST_F(BatchTest, ClipsNestByIntersectionAndMapToTargetPixels) {
     batch.End(device);
     // A pass in 720 x 1280 design units drawn into a 360 x 640 target at an offset.

@@ -17,6 +17,7 @@ public:
         uint32_t texture, glyphs;
         std::optional<glm::ivec4> scissor;
         bool hasShapes;
+        bool hasTextures;
     };
     std::vector<Draw> draws;
     // Every submission in order: "batch", or "mesh" (or "caster", into the shadow map) followed by
@@ -43,7 +44,8 @@ protected:
                          d.texture,
                          d.glyphs,
                          d.scissor,
-                         d.hasShapes});
+                         d.hasShapes,
+                         d.hasTextures});
         sequence.push_back("batch");
     }
     void SubmitMesh(const MeshDraw& d) override {
