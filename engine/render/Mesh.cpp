@@ -96,14 +96,12 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform, std::optional<C
     for (const MeshVertex& v : other.vertices)
         vertices.push_back({glm::vec3(transform * glm::vec4(v.position, 1)),
                             glm::normalize(normalMatrix * v.normal), color ? replacement : v.color});
+    size_t start = indices.size();
+    for (uint32_t i : other.indices) indices.push_back(first + i);
     // A mirroring transform turns the triangles inside out: their corners swap to stay
     // counter-clockwise seen from outside.
-    bool isMirrored = glm::determinant(glm::mat3(transform)) < 0;
-    for (size_t t = 0; t + 2 < other.indices.size(); t += 3) {
-        const uint32_t* corners = &other.indices[t];
-        indices.insert(indices.end(), {first + corners[0], first + corners[isMirrored ? 2 : 1],
-                                       first + corners[isMirrored ? 1 : 2]});
-    }
+    if (glm::determinant(glm::mat3(transform)) < 0)
+        for (size_t t = start; t + 2 < indices.size(); t += 3) std::swap(indices[t + 1], indices[t + 2]);
     MarkChanged();
 }
 
