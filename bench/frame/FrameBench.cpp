@@ -2,9 +2,9 @@
 // boot), and one of the largest parking level, the game booted in-process as the scenario tests
 // boot it: CPU time per frame, split into the updates, the render phase (GL submission) and
 // everything after the updates (render, routines, the preference commit), and draw calls,
-// triangles and uploaded bytes per frame. The merge frame once on the null renderer, both on
-// offscreen GLES (Mesa), where the real time also holds the software rasteriser's work (its
-// threads are not in the CPU time, which is the main thread's).
+// triangles (as submitted, before back faces are culled) and uploaded bytes per frame. The merge
+// frame once on the null renderer, both on offscreen GLES (Mesa), where the real time also holds
+// the software rasteriser's work (its threads are not in the CPU time, which is the main thread's).
 
 #include "bench/frame/FullBoardRecord.h"
 #include "bench/frame/MergeSceneBoot.h"

@@ -124,6 +124,7 @@ public:
     virtual std::optional<Bitmap> ReadPixels(uint32_t target, glm::ivec2 size) = 0;
 
     int DrawCalls() const { return _DrawCalls; }
+    // As submitted: the GPU culls about half of an opaque mesh's (those facing away) after this.
     int Triangles() const { return _Triangles; }
     // Transfers of vertex, index or texture data to the GPU, and their bytes.
     int Uploads() const { return _Uploads; }
