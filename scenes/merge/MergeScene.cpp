@@ -67,7 +67,7 @@ std::string SoundsFolder() {
     return Application::AssetsPath() + "/sounds";
 }
 
-Transform* BuildManagers() {
+void BuildManagers() {
     Transform* managers = GameObject::Create("Managers")->GetTransform();
     AddManager<ActionEventDispatcher>("Action Event Dispatcher", managers);
     AddManager<TimeManager>("Time Manager", managers);
@@ -81,8 +81,6 @@ Transform* BuildManagers() {
     sounds->SetActive(false);
     sounds->AddComponent<SoundRegister>()->LoadItems(SoundsFolder());
     sounds->SetActive(true);
-    BuildFireEventManager(managers);
-    return managers;
 }
 
 // An orthographic camera straight onto the board's plane, so a finger maps to the board exactly;
@@ -218,6 +216,7 @@ void BuildMergeScene() {
     UIAdCard::SetPlayedPart(GamePart::Merge);
     BoardHooks::Reset();
     BuildManagers();
+    BuildFireEventManager();
     BuildMergeCameraAndLight();
     ConnectBoardToAds();
     Board board = BoardBuilder::Build(BoardScreenLayout());

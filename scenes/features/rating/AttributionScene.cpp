@@ -6,8 +6,10 @@
 
 namespace mm {
 
-GameObject* BuildFireEventManager(Transform* managers) {
-    GameObject* holder = GameObject::Create("Fire Event Manager", managers);
+GameObject* BuildFireEventManager() {
+    // A root of its own: keeping an object keeps its whole root, and the scene's other managers
+    // must go with the scene.
+    GameObject* holder = GameObject::Create("Fire Event Manager");
     holder->SetActive(false);
     holder->AddComponent<FireEventManager>()->SetIsPersistent(true);
     holder->SetActive(true);

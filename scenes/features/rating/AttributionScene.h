@@ -4,10 +4,9 @@
 namespace mm {
 
 class GameObject;
-class Transform;
 
-// The attribution manager under `managers`, kept for the whole process (it starts the services
+// The attribution manager, a root object kept for the whole process (it starts the services
 // once). Also connects the board's milestone calls (BoardHooks AnalyticsLevelUp, LogCarLevel).
-GameObject* BuildFireEventManager(Transform* managers);
+GameObject* BuildFireEventManager();
 
 }  // namespace mm

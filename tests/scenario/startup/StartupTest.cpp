@@ -1,7 +1,16 @@
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
+#include "src/ads/FireEventManager.h"
+#include "src/board/GameManager.h"
+#include "src/features/message/MessageManager.h"
+#include "src/pool/PoolManager.h"
+#include "src/settings/ApplicationLanguage.h"
+#include "src/shell/ActionEventDispatcher.h"
+#include "src/shell/TimeManager.h"
+#include "src/sound/SoundManager.h"
 #include "src/sound/SoundRegister.h"
 #include "src/startup/ApplicationManager.h"
 #include "src/startup/LoadingManager.h"
@@ -65,6 +74,49 @@ TEST(StartupTest, SceneLoadingLeadsBackIntoTheMergeScene) {
     EXPECT_EQ(World::FindObjectsOfType<ApplicationManager>().size(), 1u);
 }
 
+// The merge scene's managers live exactly as long as their scene, beside the one kept for the
+// whole process: none of them runs on in a parking level, and the merge scene built again after it
+// has its own.
+TEST(StartupTest, TheMergeScenesManagersGoWithItAndComeBackNew) {
+    const struct {
+        const char* name;
+        Component* (*instance)();
+    } managers[] = {
+        {"ActionEventDispatcher", []() -> Component* { return ActionEventDispatcher::Instance(); }},
+        {"TimeManager", []() -> Component* { return TimeManager::Instance(); }},
+        {"ApplicationLanguage", []() -> Component* { return ApplicationLanguage::Instance(); }},
+        {"ApplicationManager", []() -> Component* { return ApplicationManager::Instance(); }},
+        {"PoolManager", []() -> Component* { return PoolManager::Instance(); }},
+        {"SoundManager", []() -> Component* { return SoundManager::Instance(); }},
+        {"MessageManager", []() -> Component* { return MessageManager::Instance(); }},
+    };
+    GameHarness game;
+    ASSERT_TRUE(game.Boot()) << game.Error();
+    float held = 0;
+    PlayIntoTheMergeScene(game, held);
+    FireEventManager* attribution = FireEventManager::Instance();
+    ASSERT_NE(attribution, nullptr);
+
+    GameManager::Instance()->OpenParkingCarMode(1);
+    game.StepFrames(2);
+    ASSERT_EQ(game.ActiveSceneName(), "Game");
+    for (const auto& manager : managers) EXPECT_EQ(manager.instance(), nullptr) << manager.name;
+    EXPECT_TRUE(World::FindObjectsOfType<SoundRegister>().empty());
+    EXPECT_EQ(FireEventManager::Instance(), attribution) << "the attribution services run on";
+
+    SceneManager::LoadScene("Scene-Loading");
+    game.StepFrames(1);
+    PlayIntoTheMergeScene(game, held);
+    for (const auto& manager : managers) {
+        Component* instance = manager.instance();
+        ASSERT_NE(instance, nullptr) << manager.name;
+        EXPECT_EQ(instance->GetGameObject()->GetScene()->name, "Scene-Dev") << manager.name;
+    }
+    EXPECT_EQ(World::FindObjectsOfType<SoundRegister>().size(), 1u);
+    EXPECT_EQ(World::FindObjectsOfType<FireEventManager>().size(), 1u);
+    EXPECT_EQ(FireEventManager::Instance(), attribution);
+}
+
 // The merge scene's clips are read before the scene is built (beside the main thread, from the
 // start), and a merge scene built again after a parking level plays the same clips without
 // reading them.
@@ -80,7 +132,7 @@ TEST(StartupTest, TheMergeScenesClipsAreReadBeforeItIsBuiltAndOnlyOnce) {
 
     float held = 0;
     PlayIntoTheMergeScene(game, held);
-    // The first clip of the newest register (the first merge scene's managers stay loaded).
+    // The first clip of the scene's sound register.
     auto firstClip = [] {
         std::vector<SoundRegister*> registers = World::FindObjectsOfType<SoundRegister>();
         return registers.empty() || registers.back()->soundItems.empty()

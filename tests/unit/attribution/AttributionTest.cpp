@@ -115,7 +115,7 @@ protected:
         };
         BuildSettings::Add("Scene-Dev", [] {});
         SceneManager::LoadSceneImmediate(0);
-        BuildFireEventManager(nullptr);
+        BuildFireEventManager();
         Frames(1);
     }
     void TearDown() override {
@@ -156,7 +156,7 @@ TEST_F(FireEventFixture, StartsBothServicesOnceWithTheirKeysAndParameters) {
                             "connect"));
     // A reloaded scene brings the manager again: the copy starts nothing.
     GameObject* first = FireEventManager::Instance()->GetGameObject();
-    BuildFireEventManager(nullptr);
+    BuildFireEventManager();
     Frames(1);
     EXPECT_EQ(FireEventManager::Instance()->GetGameObject(), first);
     EXPECT_EQ(installSent->size(), 2u);
