@@ -58,26 +58,10 @@ TEST(StartupTest, AnyFirstSceneLeadsThroughSceneInitIntoTheMergeGame) {
     }
 }
 
-TEST(StartupTest, SceneLoadingLeadsBackIntoTheMergeScene) {
-    GameHarness game;
-    ASSERT_TRUE(game.Boot()) << game.Error();
-    float held = 0;
-    PlayIntoTheMergeScene(game, held);
-    LoadingManager* persistent = LoadingManager::Instance();
-    ASSERT_NE(persistent, nullptr);
-
-    SceneManager::LoadScene("Scene-Loading");
-    game.StepFrames(1);
-    EXPECT_EQ(game.ActiveSceneName(), "Scene-Loading");
-    PlayIntoTheMergeScene(game, held);
-    EXPECT_EQ(LoadingManager::Instance(), persistent);  // the copy in Scene-Loading gave way
-    EXPECT_EQ(World::FindObjectsOfType<ApplicationManager>().size(), 1u);
-}
-
-// The merge scene's managers live exactly as long as their scene, beside the one kept for the
-// whole process: none of them runs on in a parking level, and the merge scene built again after it
-// has its own.
-TEST(StartupTest, TheMergeScenesManagersGoWithItAndComeBackNew) {
+// A parking level goes back through "Scene-Loading" into a merge scene built afresh: the merge
+// scene's managers live exactly as long as their scene (none runs on in the parking level), and
+// only what is kept for the whole process stays (the loading screen, the attribution manager).
+TEST(StartupTest, SceneLoadingLeadsBackIntoAFreshMergeScene) {
     const struct {
         const char* name;
         Component* (*instance)();
@@ -94,7 +78,9 @@ TEST(StartupTest, TheMergeScenesManagersGoWithItAndComeBackNew) {
     ASSERT_TRUE(game.Boot()) << game.Error();
     float held = 0;
     PlayIntoTheMergeScene(game, held);
+    LoadingManager* loading = LoadingManager::Instance();
     FireEventManager* attribution = FireEventManager::Instance();
+    ASSERT_NE(loading, nullptr);
     ASSERT_NE(attribution, nullptr);
 
     GameManager::Instance()->OpenParkingCarMode(1);
@@ -106,12 +92,15 @@ TEST(StartupTest, TheMergeScenesManagersGoWithItAndComeBackNew) {
 
     SceneManager::LoadScene("Scene-Loading");
     game.StepFrames(1);
+    EXPECT_EQ(game.ActiveSceneName(), "Scene-Loading");
     PlayIntoTheMergeScene(game, held);
+    EXPECT_EQ(LoadingManager::Instance(), loading);  // the copy in Scene-Loading gave way
     for (const auto& manager : managers) {
         Component* instance = manager.instance();
         ASSERT_NE(instance, nullptr) << manager.name;
         EXPECT_EQ(instance->GetGameObject()->GetScene()->name, "Scene-Dev") << manager.name;
     }
+    EXPECT_EQ(World::FindObjectsOfType<ApplicationManager>().size(), 1u);
     EXPECT_EQ(World::FindObjectsOfType<SoundRegister>().size(), 1u);
     EXPECT_EQ(World::FindObjectsOfType<FireEventManager>().size(), 1u);
     EXPECT_EQ(FireEventManager::Instance(), attribution);

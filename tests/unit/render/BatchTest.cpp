@@ -29,6 +29,24 @@ protected:
         return reds;
     }
     static Color Red(int value) { return {value / 255.f, 0, 0}; }
+    // Draws one pass of commands ('q' a small quad, 'Q' one over the whole pass, 't' a textured
+    // quad, 'c' a circle) and describes each submitted draw: its quad count, then `describe`.
+    template <class Describe>
+    std::vector<std::string> DrawsOf(const char* commands, Describe describe) {
+        for (const char* command = commands; *command; ++command) {
+            if (*command == 'q') batch.DrawQuad({0, 0, 10, 10}, Red(1));
+            if (*command == 'Q') batch.DrawQuad({0, 0, 360, 640}, Red(2));
+            if (*command == 't') batch.DrawTexture(atlas.get(), {0, 0, 10, 10});
+            if (*command == 'c') batch.DrawCircle({10, 10}, 5, {});
+        }
+        batch.End(device);
+        std::vector<std::string> draws;
+        for (const auto& draw : device.draws)
+            draws.push_back(std::to_string(draw.vertices.size() / 4) + describe(draw));
+        device.draws.clear();
+        batch.Begin(glm::ortho(0.f, 360.f, 0.f, 640.f), {0, 0, 360, 640});
+        return draws;
+    }
 
     RecordingDevice device;
     Batch2D batch;
@@ -95,8 +113,7 @@ TEST_F(BatchTest, RunsBreakOnlyWhereTexturesOrClipsChange) {
 }
 
 TEST_F(BatchTest, AFillOverMuchOfThePassDrawsApartFromShapes) {
-    // 'q' a small quad, 'Q' one over the whole pass, 'c' a circle. Each draw: its quad count and
-    // whether it holds shapes ('s') or not ('-').
+    // Each draw: its quad count and whether it holds shapes ('s') or not ('-').
     struct Case {
         const char* commands;
         std::vector<std::string> draws;
@@ -108,26 +125,13 @@ TEST_F(BatchTest, AFillOverMuchOfThePassDrawsApartFromShapes) {
         {"cQqc", {"1s", "2-", "1s"}},
         {"QcQ", {"1-", "1s", "1-"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.commands);
-        for (const char* command = c.commands; *command; ++command) {
-            if (*command == 'q') batch.DrawQuad({0, 0, 10, 10}, Red(1));
-            if (*command == 'Q') batch.DrawQuad({0, 0, 360, 640}, Red(2));
-            if (*command == 'c') batch.DrawCircle({10, 10}, 5, {});
-        }
-        batch.End(device);
-        std::vector<std::string> draws;
-        for (const auto& draw : device.draws)
-            draws.push_back(std::to_string(draw.vertices.size() / 4) + (draw.hasShapes ? "s" : "-"));
-        EXPECT_EQ(draws, c.draws);
-        device.draws.clear();
-        batch.Begin(glm::ortho(0.f, 360.f, 0.f, 640.f), {0, 0, 360, 640});
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(DrawsOf(c.commands, [](const auto& draw) { return draw.hasShapes ? "s" : "-"; }), c.draws)
+            << c.commands;
 }
 
 TEST_F(BatchTest, DrawsOfSolidFillsAloneSayTheySampleNothing) {
-    // 'q' a small quad, 'Q' one over the whole pass, 't' a textured quad, 'c' a circle. Each draw:
-    // its quad count and whether it reads textures ('t') or is solid fills only ('-').
+    // Each draw: its quad count and whether it reads textures ('t') or is solid fills only ('-').
     struct Case {
         const char* commands;
         std::vector<std::string> draws;
@@ -138,22 +142,9 @@ TEST_F(BatchTest, DrawsOfSolidFillsAloneSayTheySampleNothing) {
         {"Qcq", {"1-", "2-"}},
         {"Qct", {"1-", "2t"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.commands);
-        for (const char* command = c.commands; *command; ++command) {
-            if (*command == 'q') batch.DrawQuad({0, 0, 10, 10}, Red(1));
-            if (*command == 'Q') batch.DrawQuad({0, 0, 360, 640}, Red(2));
-            if (*command == 't') batch.DrawTexture(atlas.get(), {0, 0, 10, 10});
-            if (*command == 'c') batch.DrawCircle({10, 10}, 5, {});
-        }
-        batch.End(device);
-        std::vector<std::string> draws;
-        for (const auto& draw : device.draws)
-            draws.push_back(std::to_string(draw.vertices.size() / 4) + (draw.hasTextures ? "t" : "-"));
-        EXPECT_EQ(draws, c.draws);
-        device.draws.clear();
-        batch.Begin(glm::ortho(0.f, 360.f, 0.f, 640.f), {0, 0, 360, 640});
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(DrawsOf(c.commands, [](const auto& draw) { return draw.hasTextures ? "t" : "-"; }), c.draws)
+            << c.commands;
 }
 
 TEST_F(BatchTest, ClipsNestByIntersectionAndMapToTargetPixels) {
