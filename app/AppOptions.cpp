@@ -2,8 +2,10 @@
 
 #include "app/Script.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,19 @@ namespace mm {
 namespace {
 // Whole-number flags take any int; the range only keeps CLI11's refusal short and readable.
 constexpr int kMaxArgument = std::numeric_limits<int>::max();
+// A window smaller than this cannot show the HUD; larger than this no GL driver makes.
+constexpr int kMinWindowSide = 160, kMaxWindowSide = 8192;
+
+// "WIDTHxHEIGHT" with both sides in range; false for anything else.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const char* end = text.data() + text.size();
+    auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+    if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x') return false;
+    auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+    if (heightError != std::errc() || afterHeight != end) return false;
+    auto inRange = [](int side) { return side >= kMinWindowSide && side <= kMaxWindowSide; };
+    return inRange(width) && inRange(height);
+}
 }  // namespace
 
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& message, int& exitCode) {
@@ -42,6 +57,15 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& m
     cli.add_option("--clock-offset", options.clockOffsetSeconds, "Shift the UTC clock by this many seconds")
         ->check(CLI::Range(-static_cast<int64_t>(ScriptLimits::kMaxClockSeconds),
                            static_cast<int64_t>(ScriptLimits::kMaxClockSeconds)));
+    std::string windowSize;
+    cli.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 720x1280)")
+        ->check([](const std::string& text) {
+            int width = 0, height = 0;
+            return ParseWindowSize(text, width, height)
+                       ? std::string()
+                       : fmt::format("a window size is WIDTHxHEIGHT, each side {} to {} pixels",
+                                     kMinWindowSide, kMaxWindowSide);
+        });
     cli.add_option("--safe-area-top", options.safeAreaTop, "Simulated notch height in pixels")
         ->check(CLI::Range(0, kMaxArgument));
     cli.add_option("--safe-area-bottom", options.safeAreaBottom, "Simulated bottom inset in pixels")
@@ -64,6 +88,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, std::string& m
         return std::nullopt;
     }
     if (*seedOption) options.seed = seed;
+    if (!windowSize.empty()) ParseWindowSize(windowSize, options.windowWidth, options.windowHeight);
     options.adNetwork = *AdServices::ParseChoice(ads);
     if (video == "none") options.isVideoNone = options.isHeadless = true;
     if (video == "offscreen") options.isHeadless = true;

@@ -20,6 +20,7 @@ struct AppOptions {
     std::string scriptPath;      // --script FILE
     std::string screenshotPath;  // written at the last frame
     int64_t clockOffsetSeconds = 0;
+    int windowWidth = 720, windowHeight = 1280;  // --window-size WIDTHxHEIGHT, in pixels
     int safeAreaTop = 0;
     int safeAreaBottom = 0;
     bool isPrefsInMemory = false;  // tests: no database file

@@ -145,6 +145,7 @@ bool GameApp::StartVideo(std::string& error) {
     if (!_Options.isVideoNone) {
         WindowOptions window;
         window.mode = _Options.isHeadless ? VideoMode::Offscreen : VideoMode::Desktop;
+        window.size = {_Options.windowWidth, _Options.windowHeight};
         window.isVsync = !_Options.isHeadless;
         window.isMultisampledOnSoftware = _Options.isMultisampled;
         _Impl->window = Window::Create(window);

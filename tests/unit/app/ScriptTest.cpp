@@ -102,6 +102,12 @@ TEST(ScriptTest, BadFlagsAreRefusedBeforeTheGameStarts) {
         {"--clock-offset", "8000000000"},
         {"--clock-offset", "-8000000000"},
         {"--frames", "0"},
+        {"--window-size", "720"},
+        {"--window-size", "720x"},
+        {"--window-size", "720 x 1280"},
+        {"--window-size", "720x1280px"},
+        {"--window-size", "100x1280"},
+        {"--window-size", "720x99999999999"},
     };
     for (const auto& flags : cases) {
         std::vector<std::string> words = {"mergemotors", "--headless"};
@@ -115,8 +121,8 @@ TEST(ScriptTest, BadFlagsAreRefusedBeforeTheGameStarts) {
         EXPECT_NE(exitCode, 0) << flags[0] << " " << flags[1];
         EXPECT_NE(message.find(flags[0]), std::string::npos) << message;
     }
-    std::vector<std::string> good = {"mergemotors", "--headless", "--clock-offset",
-                                     "-3600",       "--fixed-dt", "0.02"};
+    std::vector<std::string> good = {"mergemotors", "--headless", "--clock-offset", "-3600",
+                                     "--fixed-dt",  "0.02",       "--window-size",  "1080x2340"};
     std::vector<char*> argv;
     for (std::string& word : good) argv.push_back(word.data());
     std::string message;
@@ -126,6 +132,8 @@ TEST(ScriptTest, BadFlagsAreRefusedBeforeTheGameStarts) {
     ASSERT_TRUE(options) << message;
     EXPECT_EQ(options->clockOffsetSeconds, -3600);
     EXPECT_FLOAT_EQ(options->fixedDt, 0.02f);
+    EXPECT_EQ(options->windowWidth, 1080);
+    EXPECT_EQ(options->windowHeight, 2340);
 }
 
 }  // namespace
