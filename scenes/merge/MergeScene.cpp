@@ -85,7 +85,7 @@ void BuildManagers() {
 
 // An orthographic camera straight onto the board's plane, so a finger maps to the board exactly;
 // the art itself is tilted to look three-dimensional.
-void BuildMergeCameraAndLight() {
+BoardCameraFit* BuildMergeCameraAndLight() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     Camera* camera = cameraObject->AddComponent<Camera>();
@@ -101,6 +101,7 @@ void BuildMergeCameraAndLight() {
     GameObject* sun = GameObject::Create("Sun");
     sun->AddComponent<Light>();
     sun->GetTransform()->SetEulerAngles({40, 30, 0});
+    return fit;
 }
 
 // The board asks the ad facade for its rewarded offers and interstitials.
@@ -217,13 +218,16 @@ void BuildMergeScene() {
     BoardHooks::Reset();
     BuildManagers();
     BuildFireEventManager();
-    BuildMergeCameraAndLight();
+    BoardCameraFit* fit = BuildMergeCameraAndLight();
     ConnectBoardToAds();
     Board board = BoardBuilder::Build(BoardScreenLayout());
     GameObject::Create("Board Art")->AddComponent<BoardArtRenderer>();
     BuildDecorations(board.gameManager->GetGameObject()->GetTransform()->GetParent());
     UIGameManager* hud = BuildHud();
-    BuildEquipment(hud->GetTransform()->Find("HUD Canvas"));
+    Transform* hudCanvas = hud->GetTransform()->Find("HUD Canvas");
+    fit->hud = hudCanvas->GetGameObject()->GetComponent<Canvas>();
+    fit->hudSideColumns = kHudSideColumnWidth;
+    BuildEquipment(hudCanvas);
     BuildPopups(hud, board.gameManager->GetGameObject()->GetTransform()->GetParent());
     BuildTutorial();
 }

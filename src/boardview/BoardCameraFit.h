@@ -3,7 +3,10 @@
 // view is designed for a screen without insets; when a notch, a home bar or a banner's strip
 // takes rows off the screen, the interface's bars move in by those rows. The board's span (from
 // the trash down to the track's bottom kerb) is then fitted so that its top moves down with the
-// top bar and its bottom up with the bottom bar: a little smaller, never under a button.
+// top bar and its bottom up with the bottom bar: a little smaller, never under a button. The
+// interface is laid out in canvas units, so on a screen narrower than designed for its height
+// (a tall phone) its side columns close in: the board then shrinks to the gap between them, its
+// top held under the interface's top rows.
 
 #include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +23,10 @@ public:
     // The board's span in world y, as the designed view shows it (top above bottom); set before
     // the first frame.
     float spanTop = 1, spanBottom = -1;
+    // The interface over the board, and the canvas units each of its side columns takes from its
+    // edge of the screen; without it only the rows are fitted.
+    Ref<Canvas> hud;
+    float hudSideColumns = 0;
 
     void Awake() override;
     void Start() override;

@@ -202,28 +202,29 @@ UIGameManager* BuildHud(Transform* parent) {
 
     // Side columns: the two parking modes on the left, wheel, missions and upgrades on the right.
     constexpr glm::vec2 kSide{112, 112};
-    Button* parking = MakeFeatureButton(root, "Parking", HudIcon::Parking, kTopLeft, {72, -372}, kSide,
+    constexpr float kSideX = kHudSideColumnWidth - kSide.x / 2;  // the column's centre
+    Button* parking = MakeFeatureButton(root, "Parking", HudIcon::Parking, kTopLeft, {kSideX, -372}, kSide,
                                         Theme::kSky, &caption);
     SetCaption(caption, "Text_label_parking", "Parking");
     refs._Text_ParkingLv = MakeBadge(parking->GetTransform(), kSide, Theme::kCoca);
     Bind(parking, hud, &UIGameManager::OpenParkingPuzzle);
     Button* challenge =
-        MakeFeatureButton(root, "Challenge", HudIcon::Flag, kTopLeft, {72, -504}, kSide, kPink, &caption);
+        MakeFeatureButton(root, "Challenge", HudIcon::Flag, kTopLeft, {kSideX, -504}, kSide, kPink, &caption);
     SetCaption(caption, "Text_label_Challenge", "Challenge");
     refs._TextParkingLVHub = MakeBadge(challenge->GetTransform(), kSide, kPurple);
     refs.ChallengeBtn = challenge->GetGameObject();
     Bind(challenge, hud, &UIGameManager::OpenChallenge);
 
-    Button* wheel =
-        MakeFeatureButton(root, "Wheel", HudIcon::Wheel, kTopRight, {-72, -372}, kSide, kOrange, &caption);
+    Button* wheel = MakeFeatureButton(root, "Wheel", HudIcon::Wheel, kTopRight, {-kSideX, -372}, kSide,
+                                      kOrange, &caption);
     SetCaption(caption, "Text_label_wheel_lucky", "Lucky");
     Bind(wheel, hud, &UIGameManager::OpenWheelLucky);
-    Button* mission =
-        MakeFeatureButton(root, "Missions", HudIcon::Mission, kTopRight, {-72, -504}, kSide, kTeal, &caption);
+    Button* mission = MakeFeatureButton(root, "Missions", HudIcon::Mission, kTopRight, {-kSideX, -504}, kSide,
+                                        kTeal, &caption);
     SetCaption(caption, "Text_label_missions", "Missions");
     Bind(mission, hud, &UIGameManager::OpenMission);
 
-    Button* equipment = MakeFeatureButton(root, "Equipment", HudIcon::Equipment, kTopRight, {-72, -636},
+    Button* equipment = MakeFeatureButton(root, "Equipment", HudIcon::Equipment, kTopRight, {-kSideX, -636},
                                           kSide, Theme::kSky, &caption);
     SetCaption(caption, "Text_label_other", "Upgrades");
     Bind(equipment, hud, &UIGameManager::OpenEquipment);

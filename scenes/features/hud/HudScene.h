@@ -10,6 +10,8 @@ class UIGameManager;
 
 inline constexpr int kHudSortOrder = 10;
 inline constexpr int kHudCoinPanelSortOrder = 500;
+// Canvas units each side column of feature buttons takes from its edge of the screen.
+inline constexpr float kHudSideColumnWidth = 128;
 
 UIGameManager* BuildHud(Transform* parent = nullptr);
 
