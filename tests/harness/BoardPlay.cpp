@@ -2,9 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "scenes/DevControls.h"
 #include "src/board/BasePlaneComponent.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "src/board/GameManager.h"
 #include "src/data/PlayerData.h"
 #include "src/startup/LoadingManager.h"
@@ -21,6 +21,13 @@ bool WaitForMergeBoard(GameHarness& game) {
 bool BootReturningPlayer(GameHarness& game) {
     if (!game.Boot()) return false;
     for (int id = 0; id < PlayerData::TutorialIdCount; ++id) PlayerData::SaveTutorial(id, true);
+    PlayerPrefs::Save();
+    return game.Restart() && WaitForMergeBoard(game);
+}
+
+bool RestartAtLevel(GameHarness& game, int level) {
+    PlayerData::Level = level;
+    PlayerData::SaveLevel();
     PlayerPrefs::Save();
     return game.Restart() && WaitForMergeBoard(game);
 }

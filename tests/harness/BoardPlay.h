@@ -16,6 +16,8 @@ bool WaitForMergeBoard(GameHarness& game);
 // Boots as a player who has finished the tutorial (it would otherwise steer the first minutes)
 // and waits for the merge board.
 bool BootReturningPlayer(GameHarness& game);
+// Stores the player's level, starts the game again and waits for the merge board.
+bool RestartAtLevel(GameHarness& game, int level);
 // Window pixel (from the top left) of a board position, and of a cell's centre.
 glm::vec2 PixelOf(const glm::vec3& world);
 glm::vec2 CellPixel(int xColumn, int yRow);

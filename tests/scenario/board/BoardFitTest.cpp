@@ -13,6 +13,7 @@
 #include "src/data/PlayerData.h"
 #include "src/features/hud/UIGameManager.h"
 #include "tests/harness/BoardPlay.h"
+#include "tests/harness/ScreenShape.h"
 
 #include <gtest/gtest.h>
 
@@ -21,28 +22,6 @@
 using namespace mm;
 
 namespace {
-
-struct Screen {
-    const char* name;
-    glm::ivec2 size;
-    EdgeInsets insets;
-};
-
-void UseScreen(GameHarness& game, const Screen& screen) {
-    RenderSystem::SetScreenSize(screen.size);
-    Canvas::SetScreenSize(screen.size);
-    Input::SetWindowSize(screen.size.x, screen.size.y);
-    Canvas::SetSafeAreaInsets(screen.insets);
-    game.StepFrames(2);
-}
-
-// Window pixel rectangle (origin top left) of a HUD element.
-Rect WindowRect(const RectTransform* rect) {
-    const Rect box = rect->CanvasRect();
-    const float scale = rect->GetCanvas()->ScaleFactor();
-    return {box.x * scale, Canvas::ScreenSize().y - box.YMax() * scale, box.width * scale,
-            box.height * scale};
-}
 
 // Window pixels of a square of `side` board units centred on `centre`.
 Rect PixelSquare(const glm::vec3& centre, float side) {
@@ -54,7 +33,7 @@ Rect PixelSquare(const glm::vec3& centre, float side) {
 
 // On the small start board and on the full-width one.
 TEST(BoardFitTest, TheBoardAndTheTrashLieClearOfTheHudOnEveryPhoneShape) {
-    const Screen screens[] = {
+    const ScreenShape screens[] = {
         {"designed", {720, 1280}, {}},
         {"notched", {1080, 2340}, {0, 132, 0, 60}},
         {"tallest", {1080, 2520}, {0, 100, 0, 48}},
@@ -64,17 +43,13 @@ TEST(BoardFitTest, TheBoardAndTheTrashLieClearOfTheHudOnEveryPhoneShape) {
     GameHarness game;
     ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
     for (int level : {1, 15}) {
-        PlayerData::Level = level;
-        PlayerData::SaveLevel();
-        PlayerPrefs::Save();
-        ASSERT_TRUE(game.Restart());
-        ASSERT_TRUE(WaitForMergeBoard(game));
+        ASSERT_TRUE(RestartAtLevel(game, level));
         GameManager* board = GameManager::Instance();
         const std::vector<Button*> buttons =
             UIGameManager::Instance()->GetGameObject()->GetComponentsInChildren<Button>();
         ASSERT_FALSE(buttons.empty());
         const float cell = glm::distance(board->CellPosition(0, 0), board->CellPosition(1, 0));
-        for (const Screen& screen : screens) {
+        for (const ScreenShape& screen : screens) {
             SCOPED_TRACE(testing::Message() << "level " << level << " on the " << screen.name << " screen");
             UseScreen(game, screen);
             struct Part {

@@ -89,11 +89,7 @@ const Button* ButtonAt(glm::vec2 pixel) {
 TEST_F(BoardScenarioTest, TheTrashStandsClearOfTheButtonsAndTakesACar) {
     for (int level : {1, 15}) {
         SCOPED_TRACE(level);
-        PlayerData::Level = level;
-        PlayerData::SaveLevel();
-        PlayerPrefs::Save();
-        ASSERT_TRUE(game.Restart());
-        ASSERT_TRUE(WaitForMergeBoard(game));
+        ASSERT_TRUE(RestartAtLevel(game, level));
         GameManager* board = GameManager::Instance();
         glm::vec3 trash = board->GetTrashNode()->GetTransform()->Position();
         // The can stands about half a unit tall on its spot; its label hangs below it.

@@ -38,13 +38,7 @@ protected:
         EXPECT_TRUE(frame);
         return frame ? *frame : Bitmap();
     }
-    void RestartAtLevel(int level) {
-        PlayerData::Level = level;
-        PlayerData::SaveLevel();
-        PlayerPrefs::Save();
-        ASSERT_TRUE(game->Restart());
-        ASSERT_TRUE(WaitForMergeBoard(*game));
-    }
+    void RestartAtLevel(int level) { ASSERT_TRUE(mm::RestartAtLevel(*game, level)); }
     std::unique_ptr<GameHarness> game;
 };
 

@@ -21,6 +21,7 @@
 #include "src/parkingdata/Obstacle.h"
 #include "src/parkingdata/ObstacleData.h"
 #include "tests/harness/BoardPlay.h"
+#include "tests/harness/ScreenShape.h"
 #include "tests/scenario/parking/ParkingPlay.h"
 
 #include <gtest/gtest.h>
@@ -62,33 +63,11 @@ std::vector<int> LotsToFrame() {
     return ids;
 }
 
-struct Screen {
-    const char* name;
-    glm::ivec2 size;
-    EdgeInsets insets;
-};
-
-void UseScreen(GameHarness& game, const Screen& screen) {
-    RenderSystem::SetScreenSize(screen.size);
-    Canvas::SetScreenSize(screen.size);
-    Input::SetWindowSize(screen.size.x, screen.size.y);
-    Canvas::SetSafeAreaInsets(screen.insets);
-    game.StepFrames(2);
-}
-
-// Window pixel rectangle (origin top left) of a HUD element.
-Rect WindowRect(const RectTransform* rect) {
-    const Rect box = rect->CanvasRect();
-    const float scale = rect->GetCanvas()->ScaleFactor();
-    return {box.x * scale, Canvas::ScreenSize().y - box.YMax() * scale, box.width * scale,
-            box.height * scale};
-}
-
-const Screen kScreens[] = {{"designed", {720, 1280}, {}}, {"notched", {1080, 2340}, {0, 132, 0, 60}}};
+const ScreenShape kScreens[] = {{"designed", {720, 1280}, {}}, {"notched", {1080, 2340}, {0, 132, 0, 60}}};
 
 // The lot lies between the HUD's rows and fills that space across or down; in play no button
 // lies on its outline.
-void ExpectFramed(const Orvane::Level& level, const Screen& screen, bool isPlaying) {
+void ExpectFramed(const Orvane::Level& level, const ScreenShape& screen, bool isPlaying) {
     const float w = static_cast<float>(level.size.x), h = static_cast<float>(level.size.y);
     const glm::vec3 corners[] = {{0, 0, 0}, {w, 0, 0}, {w, 0, h}, {0, 0, h}};
     const Rect free = UIController::gameUI->FieldViewport();
@@ -142,7 +121,7 @@ TEST(HudOverLotTest, EveryLotFillsTheScreenBetweenTheRowsAndNoButtonCoversIt) {
                 UIController::SetReplayButtonVisibility(true);  // as after the first swipe
                 UIController::SetSkipButtonVisibility(true);
             }
-            for (const Screen& screen : kScreens) {
+            for (const ScreenShape& screen : kScreens) {
                 SCOPED_TRACE(testing::Message() << "level " << levelId + 1 << " (" << level->size.x << "x"
                                                 << level->size.y << ") on the " << screen.name << " screen"
                                                 << (isPlaying ? " in play" : " under the start panel"));
