@@ -16,8 +16,9 @@ namespace {
 
 constexpr float kIconSize = 60;
 constexpr float kOffSetDistance = 68;
-// The first icon's centre, from the top centre of the safe area.
-constexpr glm::vec2 kFirstIcon{-1, -178};
+// The first icon's centre, from the top left of the safe area: beside the level panel, which
+// hangs from the same corner, so a narrower screen never slides the icons onto its bar.
+constexpr glm::vec2 kFirstIcon{359, -178};
 
 GameObject* MakeIcon(Transform* grid) {
     Image* disc = MakePanel(grid, "Equipment Icon", kCentre, {0, 0}, {kIconSize, kIconSize}, Theme::kCoin);
@@ -50,7 +51,7 @@ GameObject* BuildEquipment(Transform* hudCanvasRoot, ParticleSystem* fxMultiCoin
     // Inactive while its components are added, so their Awake sees the whole row.
     holder->GetGameObject()->SetActive(false);
     RectTransform* grid =
-        MakeRect(holder->GetTransform(), "Equipment Grid", {0.5f, 1}, {0.5f, 1}, kFirstIcon, {0, 0});
+        MakeRect(holder->GetTransform(), "Equipment Grid", {0, 1}, {0, 1}, kFirstIcon, {0, 0});
 
     const GameData& data = GameData::Current();
     auto* manager = holder->GetGameObject()->AddComponent<EquipmentManager>();

@@ -36,9 +36,9 @@
 #include "src/parking/EnvironmentWinPanel.h"
 #include "src/parking/GameController.h"
 #include "src/parking/GameUIController.h"
-#include "src/parking/TutorialController.h"
 #include "src/parking/LevelController.h"
 #include "src/parking/SettingsPanel.h"
+#include "src/parking/TutorialController.h"
 #include "src/parking/UITouchHandler.h"
 #include "src/parkingdata/StoreUIController.h"
 #include "src/pathlevels/IngameUi.h"
@@ -49,6 +49,7 @@
 #include "src/startup/ApplicationManager.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/ScreenShape.h"
 #include "tests/scenario/parking/ParkingPlay.h"
 
 #include <gtest/gtest.h>
@@ -347,6 +348,19 @@ protected:
         }
     }
 
+    // Closes whatever a merge screen opened.
+    void LeaveMergeScreen() {
+        if (IDialog* open =
+                ApplicationManager::Instance() ? ApplicationManager::Instance()->OpenDialog() : nullptr)
+            open->DisableHud();
+        if (IDialog* language = World::FindObjectOfType<UILanguageManager>()) language->DisableHud();
+        if (MessageManager* message = MessageManager::Instance()) message->DisableHud();
+        // Closing a popup may suggest a break a moment later; that box is checked as a screen of
+        // its own, so it does not stay over the next screen.
+        game.StepSeconds(0.5f);
+        if (MessageManager* message = MessageManager::Instance()) message->DisableHud();
+    }
+
     void ExpectNoFindings() {
         for (std::string_view code : LanguageEnums::LanguageKey) {
             const std::string language(code);
@@ -360,15 +374,14 @@ protected:
 };
 
 TEST_F(EveryScreenTest, TheMergeGameReadsWellInEveryLanguage) {
-    CheckEachLanguage("merge", MergeScreens(), [&] {
-        if (IDialog* open =
-                ApplicationManager::Instance() ? ApplicationManager::Instance()->OpenDialog() : nullptr)
-            open->DisableHud();
-        if (IDialog* language = World::FindObjectOfType<UILanguageManager>()) language->DisableHud();
-        // Closing a popup may suggest a break; that box is checked as a screen of its own.
-        if (MessageManager* message = MessageManager::Instance()) message->DisableHud();
-        game.StepSeconds(0.5f);
-    });
+    CheckEachLanguage("merge", MergeScreens(), [&] { LeaveMergeScreen(); });
+    ExpectNoFindings();
+}
+
+// The same on a tall phone with a notch and a home bar: the canvases are narrower there.
+TEST_F(EveryScreenTest, TheMergeGameReadsWellOnATallNotchedPhone) {
+    UseScreen(game, {"notched", {1080, 2340}, {0, 132, 0, 60}});
+    CheckEachLanguage("merge on a notched phone", MergeScreens(), [&] { LeaveMergeScreen(); });
     ExpectNoFindings();
 }
 
