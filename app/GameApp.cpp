@@ -155,6 +155,8 @@ bool GameApp::StartVideo(std::string& error) {
         }
     }
     RenderSystem::Initialise(_Impl->window.get());
+    // Without a window the frame is as large as one would be.
+    if (!_Impl->window) RenderSystem::SetScreenSize({_Options.windowWidth, _Options.windowHeight});
     _Impl->pacer.SetVsyncPaced(_Impl->window && !_Options.isHeadless);
     ApplyScreenSize();
     Platform::Events().Add(_Impl->windowHandler);

@@ -47,7 +47,12 @@ void BuildTopBar(Transform* root, IngameUi* ui) {
     Image* bar = MakePanel(root, "Top Bar", kAtTop, {0, -60}, {0, 120}, Theme::kNight.WithAlpha(0.55f));
     bar->GetRectTransform()->SetAnchors({0, 1}, {1, 1});
     bar->SetRaycastTarget(false);
-    ui->LevelText = LevelHudText(root, "Level", "", Theme::kTitleSize, kAtTop, {0, -60}, {320, 64});
+    // The level's title takes the middle of the bar between the rate button and the coin pill,
+    // however narrow the screen: a long title shrinks rather than run under either.
+    constexpr float kSideReserve = 222;
+    ui->LevelText = LevelHudText(root, "Level", "", Theme::kTitleSize, kAtTop, {0, -60}, {0, 64});
+    ui->LevelText->GetRectTransform()->SetAnchors({0, 1}, {1, 1});
+    ui->LevelText->GetRectTransform()->SetSizeDelta({-2 * kSideReserve, 64});
     Image* pill = MakePanel(root, "Coins", {1, 1}, {-120, -60}, {200, 72}, Theme::kNight.WithAlpha(0.6f), 36);
     pill->SetRaycastTarget(false);
     ui->coinspos = MakeHudIcon(pill->GetTransform(), HudIcon::Coin, {-64, 0}, 64);

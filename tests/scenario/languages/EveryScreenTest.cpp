@@ -66,6 +66,9 @@ using namespace mm;
 
 namespace {
 
+// A tall phone with a notch and a home bar: its canvases are narrower than designed.
+const ScreenShape kNotchedPhone{"notched", {1080, 2340}, {0, 132, 0, 60}};
+
 struct Screen {
     const char* name;
     std::function<void()> open;
@@ -348,6 +351,30 @@ protected:
         }
     }
 
+    // Each language enters a path level from the merge board; `where` starts each screen's name.
+    void CheckPathLevelScreens(const std::string& where) {
+        for (std::string_view code : LanguageEnums::LanguageKey) {
+            const std::string language(code);
+            SwitchLanguage(code);
+            ASSERT_TRUE(GameManager::Instance());
+            GameManager::Instance()->OpenParkingCarMode(0);
+            ASSERT_TRUE(game.StepUntil([&] {
+                return game.ActiveSceneName().rfind("Path-Level-", 0) == 0 && game.Find<IngameUi>();
+            }));
+            game.StepSeconds(1);
+            Check(language, where + "path level start");
+            if (GameObject* start = World::Find("Tap To Start"))
+                game.Tap(start->GetComponent<RectTransform>()->ScreenPosition());
+            game.StepSeconds(1);
+            Check(language, where + "path level");
+            game.Find<IngameUi>()->Levelcomplete();
+            game.StepSeconds(2);
+            Check(language, where + "path level complete");
+            game.Find<IngameUi>()->menuBackMainScreen();
+            ASSERT_TRUE(WaitForMergeBoard(game));
+        }
+    }
+
     // Closes whatever a merge screen opened.
     void LeaveMergeScreen() {
         if (IDialog* open =
@@ -380,7 +407,7 @@ TEST_F(EveryScreenTest, TheMergeGameReadsWellInEveryLanguage) {
 
 // The same on a tall phone with a notch and a home bar: the canvases are narrower there.
 TEST_F(EveryScreenTest, TheMergeGameReadsWellOnATallNotchedPhone) {
-    UseScreen(game, {"notched", {1080, 2340}, {0, 132, 0, 60}});
+    UseScreen(game, kNotchedPhone);
     CheckEachLanguage("merge on a notched phone", MergeScreens(), [&] { LeaveMergeScreen(); });
     ExpectNoFindings();
 }
@@ -406,58 +433,57 @@ protected:
         game.StepSeconds(2);  // "tap anywhere" follows the buttons
     }
 
+    // Each language enters the puzzle from the merge board; `where` starts each screen's name.
+    void CheckParkingScreens(const std::string& where) {
+        for (std::string_view code : LanguageEnums::LanguageKey) {
+            const std::string language(code);
+            SwitchLanguage(code);
+            ASSERT_TRUE(OpenParking(game));
+            for (const Screen& screen : ParkingScreens()) {
+                screen.open();
+                Settle(game);
+                Check(language, where + "parking " + screen.name);
+                screen.close();
+                game.StepSeconds(0.5f);
+            }
+            ASSERT_TRUE(StartLevel(game));
+            Check(language, where + "parking field");
+            // The first gate's walkthrough line, in its place over the field.
+            if (Text* tip = game.Find<TutorialController>()->tipText.Get()) {
+                tip->SetTextKey("Text_description_parking_gate_tutorial");
+                tip->GetGameObject()->SetActive(true);
+                Check(language, where + "parking gate tip");
+                tip->GetGameObject()->SetActive(false);
+            }
+            WinFirstLevel();
+            Check(language, where + "parking win panel");
+            if (auto* hud = World::FindObjectOfType<GameUIController>()) hud->BackButton();
+            ASSERT_TRUE(WaitForMergeBoard(game));
+        }
+    }
+
     static inline std::string assets;
 };
 
 TEST_F(EveryParkingScreenTest, TheParkingPuzzleReadsWellInEveryLanguage) {
-    for (std::string_view code : LanguageEnums::LanguageKey) {
-        const std::string language(code);
-        SwitchLanguage(code);
-        ASSERT_TRUE(OpenParking(game));
-        for (const Screen& screen : ParkingScreens()) {
-            screen.open();
-            Settle(game);
-            Check(language, std::string("parking ") + screen.name);
-            screen.close();
-            game.StepSeconds(0.5f);
-        }
-        ASSERT_TRUE(StartLevel(game));
-        Check(language, "parking field");
-        // The first gate's walkthrough line, in its place over the field.
-        if (Text* tip = game.Find<TutorialController>()->tipText.Get()) {
-            tip->SetTextKey("Text_description_parking_gate_tutorial");
-            tip->GetGameObject()->SetActive(true);
-            Check(language, "parking gate tip");
-            tip->GetGameObject()->SetActive(false);
-        }
-        WinFirstLevel();
-        Check(language, "parking win panel");
-        if (auto* hud = World::FindObjectOfType<GameUIController>()) hud->BackButton();
-        ASSERT_TRUE(WaitForMergeBoard(game));
-    }
+    CheckParkingScreens("");
+    ExpectNoFindings();
+}
+
+TEST_F(EveryParkingScreenTest, TheParkingPuzzleReadsWellOnATallNotchedPhone) {
+    UseScreen(game, kNotchedPhone);
+    CheckParkingScreens("on a notched phone: ");
     ExpectNoFindings();
 }
 
 TEST_F(EveryScreenTest, ThePathLevelsReadWellInEveryLanguage) {
-    for (std::string_view code : LanguageEnums::LanguageKey) {
-        const std::string language(code);
-        SwitchLanguage(code);
-        ASSERT_TRUE(GameManager::Instance());
-        GameManager::Instance()->OpenParkingCarMode(0);
-        ASSERT_TRUE(game.StepUntil(
-            [&] { return game.ActiveSceneName().rfind("Path-Level-", 0) == 0 && game.Find<IngameUi>(); }));
-        game.StepSeconds(1);
-        Check(language, "path level start");
-        if (GameObject* start = World::Find("Tap To Start"))
-            game.Tap(start->GetComponent<RectTransform>()->ScreenPosition());
-        game.StepSeconds(1);
-        Check(language, "path level");
-        game.Find<IngameUi>()->Levelcomplete();
-        game.StepSeconds(2);
-        Check(language, "path level complete");
-        game.Find<IngameUi>()->menuBackMainScreen();
-        ASSERT_TRUE(WaitForMergeBoard(game));
-    }
+    CheckPathLevelScreens("");
+    ExpectNoFindings();
+}
+
+TEST_F(EveryScreenTest, ThePathLevelsReadWellOnATallNotchedPhone) {
+    UseScreen(game, kNotchedPhone);
+    CheckPathLevelScreens("on a notched phone: ");
     ExpectNoFindings();
 }
 
