@@ -12,6 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace mm {
 namespace {
@@ -20,7 +23,10 @@ class ClipLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AudioDevice::Open(std::make_unique<SilentAudioDriver>());
-        _Folder = std::filesystem::path(::testing::TempDir()) / "clip_library";
+        // A folder of its own: ctest runs these tests side by side, each rewriting its files.
+        _Folder = std::filesystem::path(::testing::TempDir()) /
+                  ("clip_library_" + std::to_string(getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_Folder);
         for (const char* name : {"a", "b"}) {
             std::vector<uint8_t> bytes = test::Wav({.samples = test::Tone(0.05)});
@@ -32,6 +38,7 @@ protected:
     void TearDown() override {
         ClipLibrary::Clear();
         AudioDevice::Close();
+        std::filesystem::remove_all(_Folder);
     }
     std::string Path(const char* name) const { return (_Folder / (std::string(name) + ".wav")).string(); }
 
