@@ -1,10 +1,13 @@
 // One frame of the merge scene with a full board and a full track (a saved game written before
 // boot), and one of the largest parking level, the game booted in-process as the scenario tests
-// boot it: CPU time per frame, split into the updates, the render phase (GL submission) and
-// everything after the updates (render, routines, the preference commit), and draw calls,
-// triangles (as submitted, before back faces are culled) and uploaded bytes per frame. The merge
-// frame once on the null renderer, both on offscreen GLES (Mesa), where the real time also holds
-// the software rasteriser's work (its threads are not in the CPU time, which is the main thread's).
+// boot it: CPU time per frame, split into the updates, the render phase and everything after the
+// updates (render, routines, the preference commit), and draw calls, triangles (as submitted,
+// before back faces are culled) and uploaded bytes per frame. The merge frame once on the null
+// renderer, both on offscreen GLES (Mesa). There the render phase only records the frame and
+// hands it to the render thread, whose CPU time per frame is a figure of its own; the real time
+// per frame holds both threads and the software rasteriser's (the device finishes every frame),
+// except in the overlapped case, which runs as the game does: the next frame is recorded while
+// the last one is drawn.
 
 #include "bench/frame/FullBoardRecord.h"
 #include "bench/frame/MergeSceneBoot.h"
@@ -13,11 +16,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace mm {
@@ -48,7 +52,11 @@ private:
 // frame's cost without them.
 enum class Scene { MergeBoard, Parking, ParkingWithoutShadows };
 
-void BM_Frame(benchmark::State& state, Scene scene, bool isVideoNone) {
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void BM_Frame(benchmark::State& state, Scene scene, bool isVideoNone, bool isOverlapped = false) {
     HarnessOptions options;
     options.isVideoNone = isVideoNone;
     options.drawsEveryFrame = true;
@@ -73,15 +81,16 @@ void BM_Frame(benchmark::State& state, Scene scene, bool isVideoNone) {
 
     // Added last, so they run after every engine hook of their phase.
     PhaseMark updatesEnd(FramePhase::AfterLateUpdate), renderEnd(FramePhase::FrameEnd);
+    RenderDevice& device = RenderSystem::Device();
     double updateSeconds = 0, renderSeconds = 0, afterSeconds = 0;
+    double renderThreadStart = device.ThreadCpuSeconds(), wallStart = WallSeconds();
     int64_t drawCalls = 0, triangles = 0, uploadBytes = 0;
     for (auto _ : state) {
         RenderSystem::RequestRedraw();  // drawn as while a car drives, not skipped as unchanged
         double start = ThreadCpuSeconds();
         game.StepFrames(1);
-        // The offscreen driver's swap does not wait for the rasteriser: without this, every
-        // frame's drawing would pile up and run when the context goes.
-        if (!isVideoNone) glFinish();
+        // The rasteriser's work belongs to the frame.
+        if (!isVideoNone && !isOverlapped) device.Finish();
         double end = ThreadCpuSeconds();
         updateSeconds += updatesEnd.At() - start;
         renderSeconds += renderEnd.At() - updatesEnd.At();
@@ -91,12 +100,18 @@ void BM_Frame(benchmark::State& state, Scene scene, bool isVideoNone) {
         triangles += stats.triangles;
         uploadBytes += stats.uploadBytes;
     }
+    device.Finish();
+    double renderThreadSeconds = device.ThreadCpuSeconds() - renderThreadStart;
+    double wallSeconds = WallSeconds() - wallStart;
     auto perFrame = [&](double total) {
         return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
     };
     state.counters["update_us"] = perFrame(updateSeconds * 1e6);
-    // The main thread's GL submission: the render phase, up to the end of the frame.
+    // The main thread's part of drawing: the render phase (recording and handing over the frame).
     state.counters["render_us"] = perFrame(renderSeconds * 1e6);
+    // The GL submission itself, on the render thread (0 on the null renderer, which has none).
+    state.counters["render_thread_us"] = perFrame(renderThreadSeconds * 1e6);
+    state.counters["frame_wall_us"] = perFrame(wallSeconds * 1e6);
     state.counters["render_and_end_us"] = perFrame(afterSeconds * 1e6);
     state.counters["draw_calls"] = perFrame(static_cast<double>(drawCalls));
     state.counters["triangles"] = perFrame(static_cast<double>(triangles));
@@ -111,6 +126,9 @@ BENCHMARK_CAPTURE(BM_Frame, merge_video_none, Scene::MergeBoard, true)
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, merge_gles, Scene::MergeBoard, false)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, merge_gles_overlapped, Scene::MergeBoard, false, true)
     ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, parking_gles, Scene::Parking, false)

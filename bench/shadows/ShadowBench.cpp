@@ -1,18 +1,19 @@
 // The largest shipped parking level (most cells, then most cars and obstacles), the game booted
 // in-process and the level started, every frame drawn, with and without the shadow pass: time
 // per frame, the main thread's CPU time per frame, draw calls and triangles per frame. On
-// offscreen GLES the time holds Mesa's software rasteriser (glFinish every frame), so it shows
-// what the pass costs in fill and lookups against the rest of the frame, not a phone's figure;
-// on the null renderer only the CPU side of fitting the map and submitting the casters remains.
+// offscreen GLES the time holds the render thread and Mesa's software rasteriser (the device
+// finishes every frame), so it shows what the pass costs in fill and lookups against the rest of the frame,
+// not a phone's figure; on the null renderer only the CPU side of fitting the map and submitting the casters
+// remains.
 
 #include "bench/frame/ParkingLevelBoot.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/harness/BoardPlay.h"
 #include "tests/scenario/parking/ParkingPlay.h"
 
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 namespace mm {
@@ -39,7 +40,7 @@ void BM_LargestParkingLevel(benchmark::State& state, bool isVideoNone, bool hasS
     for (auto _ : state) {
         RenderSystem::RequestRedraw();  // drawn as while a car drives, not skipped as unchanged
         game.StepFrames(1);
-        if (!isVideoNone) glFinish();  // the rasteriser's work belongs to the frame
+        if (!isVideoNone) RenderSystem::Device().Finish();  // the rasteriser's work belongs to the frame
         const FrameStats& stats = RenderSystem::LastFrameStats();
         drawCalls += stats.drawCalls;
         triangles += stats.triangles;

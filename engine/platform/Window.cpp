@@ -122,6 +122,10 @@ void Window::MakeCurrent() {
     SDL_GL_MakeCurrent(_Window, _Context);
 }
 
+void Window::ReleaseCurrent() {
+    SDL_GL_MakeCurrent(_Window, nullptr);
+}
+
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(_Window);
 }

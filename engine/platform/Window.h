@@ -43,7 +43,9 @@ public:
     glm::ivec2 DrawableSize() const;
     void SetSize(glm::ivec2 size);
     bool IsOffscreen() const { return _Mode == VideoMode::Offscreen; }
+    // Makes the GL context current on the calling thread, or leaves it current on none.
     void MakeCurrent();
+    void ReleaseCurrent();
     void SwapBuffers();
 
 private:

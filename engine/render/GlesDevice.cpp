@@ -596,6 +596,8 @@ public:
         glDeleteSync(previous);
     }
 
+    void Finish() override { glFinish(); }
+
 protected:
     void SubmitBatch(const BatchDraw& draw) override {
         const BatchProgram& batch = draw.hasShapes ? _ShapeBatch : draw.hasTextures ? _FlatBatch : _FillBatch;

@@ -17,6 +17,8 @@
 
 namespace mm {
 
+class Window;
+
 struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
@@ -120,6 +122,13 @@ public:
     virtual void Flush() {}
     // The frame's draws are all submitted: streamed buffers may be written again next frame.
     virtual void EndFrame() {}
+    // Shows the frame on `window`: swaps, and flushes an offscreen one (whose swap shows nothing
+    // and so flushes nothing: a software rasteriser would queue every frame until a read-back).
+    virtual void Present(Window& window);
+    // Returns once everything submitted is drawn (benchmarks that time the GPU's work too).
+    virtual void Finish() {}
+    // CPU time of a thread the device draws on besides the caller's (a render thread); 0 without.
+    virtual double ThreadCpuSeconds() const { return 0; }
     // Pixels of a target (0 = the window's back buffer), top row first.
     virtual std::optional<Bitmap> ReadPixels(uint32_t target, glm::ivec2 size) = 0;
 
@@ -156,5 +165,10 @@ private:
 std::unique_ptr<RenderDevice> CreateNullDevice();
 // Null when the current GL context is not GLES 3 or the shaders do not build (logged).
 std::unique_ptr<RenderDevice> CreateGlesDevice();
+// The GLES driver on a render thread of its own that takes over `window`'s GL context: every
+// call is recorded and returns at once, frames are drawn while the next one is recorded, and
+// only read-backs wait. The browser build has no threads and gets CreateGlesDevice's device.
+// Null as CreateGlesDevice's (logged), the context then current on the caller's thread.
+std::unique_ptr<RenderDevice> CreateThreadedGlesDevice(Window& window);
 
 }  // namespace mm

@@ -359,8 +359,7 @@ void Start(std::unique_ptr<RenderDevice> device, Window* window) {
 bool RenderSystem::Initialise(Window* window) {
     if (S().isInitialised) Shutdown();
     if (window && window->GLContext()) {
-        window->MakeCurrent();
-        if (auto gles = CreateGlesDevice()) {
+        if (auto gles = CreateThreadedGlesDevice(*window)) {
             Start(std::move(gles), window);
             return true;
         }
@@ -438,11 +437,8 @@ void RenderSystem::RenderFrame() {
 void RenderSystem::Present() {
     State& s = S();
     if (!s.window) return;
-    s.window->SwapBuffers();
+    s.device->Present(*s.window);
     ++s.framesShown;
-    // An offscreen surface's swap shows nothing and so flushes nothing: without this, a software
-    // rasteriser queues every frame's commands (and their memory) until something reads back.
-    if (s.window->IsOffscreen()) s.device->Flush();
 }
 
 int64_t RenderSystem::FramesShown() {

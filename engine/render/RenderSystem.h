@@ -33,8 +33,9 @@ struct FrameStats {
 
 class RenderSystem {
 public:
-    // GLES device on the window's context, or the null device when `window` is null or has no
-    // GL context. Hooks the Render phase. Returns false (and falls back to null) on GL failure.
+    // GLES device on a render thread that owns the window's context (CreateThreadedGlesDevice), or
+    // the null device when `window` is null or has no GL context. Hooks the Render phase. Returns
+    // false (and falls back to null) on GL failure.
     static bool Initialise(Window* window);
     // Runs on the given device without a window (tests record what is submitted).
     static void InitialiseWithDevice(std::unique_ptr<RenderDevice> device);

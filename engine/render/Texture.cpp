@@ -4,19 +4,16 @@
 #include "engine/render/RenderSystem.h"
 
 namespace mm {
-namespace {
 
-size_t Bytes(int width, int height, TextureFormat format) {
+size_t TextureBytes(int width, int height, TextureFormat format) {
     return static_cast<size_t>(width) * height * (format == TextureFormat::R8 ? 1 : 4);
 }
-
-}  // namespace
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, const void* pixels, TextureFormat format,
                                          TextureFilter filter) {
     RenderDevice& device = RenderSystem::Device();
     uint32_t handle = device.CreateTexture(width, height, format, filter, pixels);
-    if (pixels) device.NoteUpload(Bytes(width, height, format));
+    if (pixels) device.NoteUpload(TextureBytes(width, height, format));
     return std::shared_ptr<Texture>(new Texture(width, height, format, handle, device.Serial()));
 }
 
@@ -28,7 +25,7 @@ void Texture::Update(int x, int y, int width, int height, const void* pixels) {
     RenderDevice& device = RenderSystem::Device();
     if (device.Serial() != _DeviceSerial) return;
     device.UpdateTexture(_Handle, _Format, x, y, width, height, pixels);
-    device.NoteUpload(Bytes(width, height, _Format));
+    device.NoteUpload(TextureBytes(width, height, _Format));
 }
 
 }  // namespace mm

@@ -2,6 +2,7 @@
 // Texture: an RGBA8 (or single-channel) image owned by the render device. Textures are shared
 // through std::shared_ptr; in the null renderer they keep their size but hold no pixels.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -9,6 +10,9 @@ namespace mm {
 
 enum class TextureFormat { Rgba8, R8 };
 enum class TextureFilter { Linear, Nearest };
+
+// Bytes of tightly packed pixels of a width x height image.
+size_t TextureBytes(int width, int height, TextureFormat format);
 
 class Texture {
 public:

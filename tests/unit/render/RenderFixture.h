@@ -33,10 +33,9 @@ protected:
         mm::Time::Reset();
     }
 
-    // Switches to GLES on the shared offscreen window; false when there is none. The window stays
-    // open to the end: closing it unloads the GL driver, whose own allocations then show up as
-    // leaks under LeakSanitizer.
-    static bool UseGles() {
+    // The shared offscreen window, null when none can be made. It stays open to the end: closing
+    // it unloads the GL driver, whose own allocations then show up as leaks under LeakSanitizer.
+    static mm::Window* GlesWindow() {
         static mm::Window* window = [] {
             mm::WindowOptions options;
             options.size = kSize;
@@ -44,8 +43,12 @@ protected:
             options.isVsync = false;
             return mm::Window::Create(options).release();
         }();
-        if (!window) return false;
-        return mm::RenderSystem::Initialise(window) && !mm::RenderSystem::IsNull();
+        return window;
+    }
+    // Switches to GLES on the shared offscreen window; false when there is none.
+    static bool UseGles() {
+        mm::Window* window = GlesWindow();
+        return window && mm::RenderSystem::Initialise(window) && !mm::RenderSystem::IsNull();
     }
 };
 
