@@ -51,10 +51,11 @@ glm::mat4 Camera::ViewMatrix() const {
 
 glm::mat4 Camera::ProjectionMatrix() const {
     float aspect = Aspect();
+    const glm::mat4 shift = glm::translate(glm::mat4(1), glm::vec3(lensShift, 0));
     if (orthographic)
-        return glm::ortho(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
-                          orthographicSize, nearClipPlane, farClipPlane);
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+        return shift * glm::ortho(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
+                                  orthographicSize, nearClipPlane, farClipPlane);
+    return shift * glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
@@ -65,7 +66,7 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
     glm::vec2 half = orthographic
                          ? glm::vec2(orthographicSize * Aspect(), orthographicSize)
                          : glm::vec2(Aspect(), 1.f) * std::tan(glm::radians(fieldOfView) / 2) * view.z;
-    glm::vec2 ndc = glm::vec2(view) / half;
+    glm::vec2 ndc = glm::vec2(view) / half + lensShift;
     return {ndc * 0.5f + 0.5f, view.z};
 }
 
@@ -74,7 +75,7 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
     float z = viewport.z;
     glm::vec2 half = orthographic ? glm::vec2(orthographicSize * Aspect(), orthographicSize)
                                   : glm::vec2(Aspect(), 1.f) * std::tan(glm::radians(fieldOfView) / 2) * z;
-    glm::vec2 view = (glm::vec2(viewport) * 2.f - 1.f) * half;
+    glm::vec2 view = (glm::vec2(viewport) * 2.f - 1.f - lensShift) * half;
     return t->Position() + t->Right() * view.x + t->Up() * view.y + t->Forward() * z;
 }
 

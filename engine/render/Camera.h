@@ -36,6 +36,9 @@ public:
     bool orthographic = false;
     float orthographicSize = 5;  // half the view height in world units
     float fieldOfView = 60;      // vertical, degrees
+    // Moves the picture across the viewport without turning the camera, in halves of the
+    // viewport (x 1 moves it by half the viewport's width to the right): an off-centre view.
+    glm::vec2 lensShift{0};
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     float depth = 0;

@@ -43,7 +43,7 @@ ParticleSystem* MakeWinBurst(const char* name, const glm::vec3& position) {
     return burst;
 }
 
-void BuildTopBar(Transform* root, IngameUi* ui) {
+RectTransform* BuildTopBar(Transform* root, IngameUi* ui) {
     Image* bar = MakePanel(root, "Top Bar", kAtTop, {0, -60}, {0, 120}, Theme::kNight.WithAlpha(0.55f));
     bar->GetRectTransform()->SetAnchors({0, 1}, {1, 1});
     bar->SetRaycastTarget(false);
@@ -62,21 +62,26 @@ void BuildTopBar(Transform* root, IngameUi* ui) {
     BindLevelButton(rate, ui, &IngameUi::PrivacyPolicyy);
     ui->PrivacyPolicy = rate->GetGameObject();
     ui->coinscount = LevelHudText(pill->GetTransform(), "Count", "0", 34, kAtCentre, {24, 0}, {110, 52});
+    return bar->GetRectTransform();
 }
 
-void BuildBottomBar(Transform* root, IngameUi* ui) {
+// The hint sits just above the buttons: the lot is fitted above both, so every row they take is
+// a row less for it.
+std::vector<RectTransform*> BuildBottomBar(Transform* root, IngameUi* ui) {
     Text* hint =
-        WithTextKey(LevelHudText(root, "Hint", "", Theme::kSmallSize, kAtBottom, {0, 190}, {640, 44}),
+        WithTextKey(LevelHudText(root, "Hint", "", Theme::kSmallSize, kAtBottom, {0, 164}, {640, 44}),
                     "Text_description_path_hint");
     hint->SetRaycastTarget(false);
-    BindLevelButton(WithTextKey(MakeButton(root, "Retry", "Retry", kAtBottom, {-150, 90},
-                                           {250, Theme::kButtonHeight}, Theme::kSky),
-                                "Text_label_retry"),
-                    ui, &IngameUi::onRetryButtonPress);
-    BindLevelButton(WithTextKey(MakeButton(root, "Menu", "Garage", kAtBottom, {150, 90},
-                                           {250, Theme::kButtonHeight}, Theme::kCoca),
-                                "Text_label_garage"),
-                    ui, &IngameUi::menuBackMainScreen);
+    Button* retry = WithTextKey(
+        MakeButton(root, "Retry", "Retry", kAtBottom, {-150, 90}, {250, Theme::kButtonHeight}, Theme::kSky),
+        "Text_label_retry");
+    BindLevelButton(retry, ui, &IngameUi::onRetryButtonPress);
+    Button* garage = WithTextKey(
+        MakeButton(root, "Menu", "Garage", kAtBottom, {150, 90}, {250, Theme::kButtonHeight}, Theme::kCoca),
+        "Text_label_garage");
+    BindLevelButton(garage, ui, &IngameUi::menuBackMainScreen);
+    return {hint->GetRectTransform(), retry->GetComponent<RectTransform>(),
+            garage->GetComponent<RectTransform>()};
 }
 
 void BuildCompletePanel(Transform* root, IngameUi* ui) {
@@ -130,22 +135,24 @@ GameObject* BuildStartMenu(uimanager* flow) {
 
 }  // namespace
 
-IngameUi* BuildPathLevelHud() {
+PathLevelHud BuildPathLevelHud() {
     GameObject* object = GameObject::Create("Ingame UI");
     IngameUi* ui = object->AddComponent<IngameUi>();
+    PathLevelHud hud;
+    hud.ui = ui;
     Canvas* canvas = MakeCanvas("Ingame Canvas", kLevelHudSortOrder, object->GetTransform());
     RectTransform* safe = MakeStretched(canvas->GetTransform(), "Safe Area");
     safe->SetSafeArea(true);
     Transform* root = safe->GetTransform();
-    BuildTopBar(root, ui);
-    BuildBottomBar(root, ui);
+    hud.topBar = BuildTopBar(root, ui);
+    hud.bottomBar = BuildBottomBar(root, ui);
     BuildCompletePanel(root, ui);
     auto* flow = object->AddComponent<uimanager>();
     flow->ingame = canvas->GetGameObject();
     flow->menu = BuildStartMenu(flow);
     ui->peff = MakeWinBurst("Win Burst Left", {-2.2f, 1.5f, 2});
     ui->peff2 = MakeWinBurst("Win Burst Right", {2.2f, 1.5f, 2});
-    return ui;
+    return hud;
 }
 
 }  // namespace mm

@@ -17,6 +17,7 @@
 #include "src/pathlevels/Cars.h"
 #include "src/pathlevels/FinishPoint.h"
 #include "src/pathlevels/IngameUi.h"
+#include "src/pathlevels/LotCameraFit.h"
 #include "src/pathlevels/Obstacle.h"
 #include "src/pathlevels/YardGameManager.h"
 #include "src/pathlevels/data/PathLevelData.h"
@@ -33,6 +34,8 @@ constexpr float kLotWidth = 6, kLotDepth = 10;
 // Stroke points closer than this to the last one are drawn but not driven.
 constexpr float kMinDistance = 0.05f;
 constexpr float kLineWidth = 0.32f;
+// How high the cars and barriers on the grid reach.
+constexpr float kStandingHeight = 0.8f;
 // A start marker encloses its car's collider, so a press anywhere on the car lands on the
 // marker; a parking place's marker encloses its finish point for the same reason. Both stay
 // low: under the tilted camera a tall one would hide the cell behind it from the finger.
@@ -63,7 +66,7 @@ BoxCollider* AddLevelBox(GameObject* object, const glm::vec3& size, bool isTrigg
     return box;
 }
 
-void BuildLevelCameraAndLight() {
+Camera* BuildLevelCameraAndLight() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     Camera* camera = cameraObject->AddComponent<Camera>();
@@ -72,6 +75,19 @@ void BuildLevelCameraAndLight() {
     GameObject* sun = GameObject::Create("Sun");
     sun->AddComponent<Light>();
     sun->GetTransform()->SetEulerAngles({55, 25, 0});
+    return camera;
+}
+
+// The camera keeps the level's grid, and what stands on it, clear of the interface.
+void FitLotBetweenBars(Camera* camera, const PathLevelData& level, const PathLevelHud& hud) {
+    auto* fit = camera->GetGameObject()->AddComponent<LotCameraFit>();
+    const glm::vec3 first = level.CellCentre({0, 0});
+    const glm::vec3 last = level.CellCentre({level.columns - 1, level.rows - 1});
+    fit->lotCentre = (first + last) / 2.f;
+    fit->lotSize = glm::vec2(level.columns, level.rows) * PathLevelData::kCellSize;
+    fit->lotHeight = kStandingHeight;
+    fit->topBar = hud.topBar;
+    for (RectTransform* part : hud.bottomBar) fit->bottomBar.emplace_back(part);
 }
 
 void BuildLot(const PathLevelData& level) {
@@ -167,22 +183,20 @@ void BuildLevelContent(const PathLevelData& level) {
 
 void BuildPathLevelScene(int number) {
     UIAdCard::SetPlayedPart(GamePart::PathLevels);
-    BuildLevelCameraAndLight();
+    Camera* camera = BuildLevelCameraAndLight();
     GameObject* audio = GameObject::Create("AudioManager");
     audio->AddComponent<AudioManager>();
 
     std::string path = Application::AssetsPath() + "/pathlevels/" + PathLevelFileName(number);
     PathLevelLoad load = LoadPathLevel(path);
-    if (load.level) {
-        BuildLot(*load.level);
-        BuildLevelContent(*load.level);
-    } else {
-        // Without its data the level shows an empty lot; the HUD still leads back.
-        Log::Error("[Path Level] {}", load.error);
-        PathLevelData empty;
-        BuildLot(empty);
-    }
-    IngameUi* ui = BuildPathLevelHud();
+    if (!load.level) Log::Error("[Path Level] {}", load.error);
+    // Without its data the level shows an empty lot; the HUD still leads back.
+    const PathLevelData level = load.level.value_or(PathLevelData{});
+    BuildLot(level);
+    if (load.level) BuildLevelContent(level);
+    PathLevelHud hud = BuildPathLevelHud();
+    FitLotBetweenBars(camera, level, hud);
+    IngameUi* ui = hud.ui;
     ui->coinsGather = BuildCoinsGather();
     ui->environment = [] { AddLevelMesh(GameObject::Create("Environment"), PathLevelArt::Surroundings()); };
     // Last: the manager finds the ground as it wakes.

@@ -50,6 +50,10 @@ void IngameUi::Start() {
     if (coinsGather) coinsGather->SetPosition(CoinsWorldPoint());
 }
 
+void IngameUi::LateUpdate() {
+    if (coinsGather) coinsGather->SetPosition(CoinsWorldPoint());
+}
+
 glm::vec3 IngameUi::CoinsWorldPoint() const {
     if (!cam || !coinspos) return glm::vec3(0);
     // Rect positions are window pixels with y down; cameras take them with y up.

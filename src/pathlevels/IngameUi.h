@@ -36,11 +36,12 @@ public:
     Text* NextLevelText = nullptr;
     Camera* cam = nullptr;
     std::function<void()> environment;  // builds the level's surroundings at start
-    // The trigger (tagged "Coin") that counts flying coins; placed at CoinsWorldPoint().
+    // The trigger (tagged "Coin") that counts flying coins; kept at CoinsWorldPoint(), which
+    // moves whenever the camera's view is fitted anew (a banner showing, another screen).
     Transform* coinsGather = nullptr;
 
     void Start() override;
-    bool WantsUpdate() const override { return false; }
+    void LateUpdate() override;
 
     // Buttons.
     void onNextButtonPress();

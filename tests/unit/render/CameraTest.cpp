@@ -16,6 +16,8 @@ struct CameraCase {
     glm::vec3 position;
     glm::vec3 euler;
     Rect viewport;
+    glm::vec2 lensShift{0};
+    float fieldOfView = 60;
 };
 
 const CameraCase kCameras[] = {
@@ -24,6 +26,8 @@ const CameraCase kCameras[] = {
     {"perspective in a corner viewport", false, {-3, 2, 5}, {10, -140, 5}, {0.5f, 0.25f, 0.5f, 0.5f}},
     {"orthographic top-down", true, {0, 20, 0}, {90, 0, 0}, {0, 0, 1, 1}},
     {"orthographic tilted", true, {4, 3, -2}, {30, 45, 10}, {0.1f, 0, 0.8f, 1}},
+    {"perspective off centre", false, {0, 13, -2}, {80, 0, 0}, {0, 0, 1, 1}, {0.1f, -0.25f}, 68},
+    {"orthographic off centre", true, {4, 3, -2}, {30, 45, 10}, {0.1f, 0, 0.8f, 1}, {-0.3f, 0.2f}},
 };
 
 Camera* MakeCamera(const CameraCase& c) {
@@ -33,6 +37,8 @@ Camera* MakeCamera(const CameraCase& c) {
     Camera* camera = object->AddComponent<Camera>();
     camera->orthographic = c.orthographic;
     camera->rect = c.viewport;
+    camera->lensShift = c.lensShift;
+    camera->fieldOfView = c.fieldOfView;
     return camera;
 }
 

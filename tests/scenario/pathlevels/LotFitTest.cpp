@@ -1,0 +1,97 @@
+// A path level's lot framed between its interface on phones of every shape: each cell of the grid,
+// with what stands on it, lies inside the screen and under no bar, hint or button, whether or not
+// a banner takes the bottom of the screen.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "src/ads/AdsManager.h"
+#include "src/pathlevels/LotCameraFit.h"
+#include "tests/harness/BoardPlay.h"
+#include "tests/harness/ScreenShape.h"
+#include "tests/scenario/pathlevels/PathLevelPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace mm;
+
+namespace {
+
+// Window pixels a cell takes, from its painted corners to the top of a car standing in it.
+Rect CellPixels(const PathLevelData& level, PathCell cell) {
+    constexpr float kCarHeight = 0.6f;
+    const glm::vec3 centre = level.CellCentre(cell);
+    const float half = PathLevelData::kCellSize / 2;
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (float x : {-half, half})
+        for (float z : {-half, half})
+            for (float y : {0.f, kCarHeight}) {
+                const glm::vec2 pixel = PixelOf(centre + glm::vec3(x, y, z));
+                low = glm::min(low, pixel), high = glm::max(high, pixel);
+            }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST(LotFitTest, EveryCellLiesClearOfTheLevelInterfaceOnEveryPhoneShape) {
+    const ScreenShape screens[] = {
+        {"designed", {720, 1280}, {}},
+        {"notched", {1080, 2340}, {0, 132, 0, 60}},
+        {"tallest", {1080, 2520}, {0, 100, 0, 48}},
+        {"short", {1080, 1920}, {}},
+        {"tablet", {1200, 1600}, {}},
+    };
+    const char* interface[] = {"Top Bar", "Rate", "Coins", "Hint", "Retry", "Menu", "Banner"};
+    HarnessOptions options;
+    options.adNetwork = AdNetworkChoice::House;  // a banner fills at once
+    GameHarness game(options);
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+    PlayerPrefs::SetInt("LEVEL - ", 99);
+    PlayerPrefs::SetInt("once", 1);
+    ASSERT_TRUE(OpenPathLevelFromBoard(game));
+    game.StepSeconds(3);  // every advertisement has loaded
+    const PathLevelData level = PathLevelFile(100);
+    for (bool isBannerShown : {true, false}) {
+        if (!isBannerShown) {
+            AdsManager::Instance()->HideBanner();
+            game.StepFrames(2);
+        }
+        for (const ScreenShape& screen : screens) {
+            SCOPED_TRACE(testing::Message() << "on the " << screen.name << " screen"
+                                            << (isBannerShown ? " with" : " without") << " the banner");
+            UseScreen(game, screen);
+            ASSERT_EQ(World::Find("Banner") != nullptr, isBannerShown);
+            const Rect safe{0, static_cast<float>(screen.insets.top), static_cast<float>(screen.size.x),
+                            static_cast<float>(screen.size.y - screen.insets.top - screen.insets.bottom)};
+            glm::vec2 gridLow(1e9f), gridHigh(-1e9f);
+            for (int column = 0; column < level.columns; ++column)
+                for (int row = 0; row < level.rows; ++row) {
+                    const Rect cell = CellPixels(level, {column, row});
+                    gridLow = glm::min(gridLow, cell.Min()), gridHigh = glm::max(gridHigh, cell.Max());
+                    SCOPED_TRACE(testing::Message()
+                                 << "cell " << column << "," << row << " at (" << cell.x << ", " << cell.y
+                                 << ", " << cell.width << " x " << cell.height << ")");
+                    EXPECT_TRUE(cell.x >= safe.x && cell.y >= safe.y && cell.XMax() <= safe.XMax() &&
+                                cell.YMax() <= safe.YMax())
+                        << "leaves the safe area";
+                    for (const char* name : interface) {
+                        GameObject* object = World::Find(name);
+                        if (!object) continue;
+                        const Rect drawn = WindowRect(object->GetComponent<RectTransform>());
+                        EXPECT_TRUE(Rect::Intersect(cell, drawn).IsEmpty()) << "lies under " << name;
+                    }
+                }
+            // Yet no smaller than the room between the bars asks for.
+            const Rect band = Camera::Main()->GetComponent<LotCameraFit>()->FreeBand();
+            const glm::vec2 share = (gridHigh - gridLow) / band.Size();
+            EXPECT_GT(std::max(share.x, share.y), 0.9f)
+                << "the grid takes " << share.x << " of the free width, " << share.y << " of the free height";
+        }
+        UseScreen(game, screens[0]);
+    }
+}
+
+}  // namespace
