@@ -18,6 +18,15 @@ struct ScreenShape {
     EdgeInsets insets;
 };
 
+// The designed screen and the shapes of phones and tablets around it.
+inline const ScreenShape kPhoneShapes[] = {
+    {"designed", {720, 1280}, {}},
+    {"notched", {1080, 2340}, {0, 132, 0, 60}},
+    {"tallest", {1080, 2520}, {0, 100, 0, 48}},
+    {"short", {1080, 1920}, {}},
+    {"tablet", {1200, 1600}, {}},
+};
+
 // The renderer, the canvases and the pointer take the screen's size and insets; two frames let
 // the layout follow.
 void UseScreen(GameHarness& game, const ScreenShape& screen);

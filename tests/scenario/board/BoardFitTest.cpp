@@ -33,13 +33,6 @@ Rect PixelSquare(const glm::vec3& centre, float side) {
 
 // On the small start board and on the full-width one.
 TEST(BoardFitTest, TheBoardAndTheTrashLieClearOfTheHudOnEveryPhoneShape) {
-    const ScreenShape screens[] = {
-        {"designed", {720, 1280}, {}},
-        {"notched", {1080, 2340}, {0, 132, 0, 60}},
-        {"tallest", {1080, 2520}, {0, 100, 0, 48}},
-        {"short", {1080, 1920}, {}},
-        {"tablet", {1200, 1600}, {}},
-    };
     GameHarness game;
     ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
     for (int level : {1, 15}) {
@@ -49,7 +42,7 @@ TEST(BoardFitTest, TheBoardAndTheTrashLieClearOfTheHudOnEveryPhoneShape) {
             UIGameManager::Instance()->GetGameObject()->GetComponentsInChildren<Button>();
         ASSERT_FALSE(buttons.empty());
         const float cell = glm::distance(board->CellPosition(0, 0), board->CellPosition(1, 0));
-        for (const ScreenShape& screen : screens) {
+        for (const ScreenShape& screen : kPhoneShapes) {
             SCOPED_TRACE(testing::Message() << "level " << level << " on the " << screen.name << " screen");
             UseScreen(game, screen);
             struct Part {
@@ -81,7 +74,7 @@ TEST(BoardFitTest, TheBoardAndTheTrashLieClearOfTheHudOnEveryPhoneShape) {
                 }
             }
         }
-        UseScreen(game, screens[0]);
+        UseScreen(game, kPhoneShapes[0]);
     }
 }
 

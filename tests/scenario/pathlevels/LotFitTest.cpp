@@ -37,13 +37,6 @@ Rect CellPixels(const PathLevelData& level, PathCell cell) {
 }
 
 TEST(LotFitTest, EveryCellLiesClearOfTheLevelInterfaceOnEveryPhoneShape) {
-    const ScreenShape screens[] = {
-        {"designed", {720, 1280}, {}},
-        {"notched", {1080, 2340}, {0, 132, 0, 60}},
-        {"tallest", {1080, 2520}, {0, 100, 0, 48}},
-        {"short", {1080, 1920}, {}},
-        {"tablet", {1200, 1600}, {}},
-    };
     const char* interface[] = {"Top Bar", "Rate", "Coins", "Hint", "Retry", "Menu", "Banner"};
     HarnessOptions options;
     options.adNetwork = AdNetworkChoice::House;  // a banner fills at once
@@ -59,7 +52,7 @@ TEST(LotFitTest, EveryCellLiesClearOfTheLevelInterfaceOnEveryPhoneShape) {
             AdsManager::Instance()->HideBanner();
             game.StepFrames(2);
         }
-        for (const ScreenShape& screen : screens) {
+        for (const ScreenShape& screen : kPhoneShapes) {
             SCOPED_TRACE(testing::Message() << "on the " << screen.name << " screen"
                                             << (isBannerShown ? " with" : " without") << " the banner");
             UseScreen(game, screen);
@@ -90,7 +83,7 @@ TEST(LotFitTest, EveryCellLiesClearOfTheLevelInterfaceOnEveryPhoneShape) {
             EXPECT_GT(std::max(share.x, share.y), 0.9f)
                 << "the grid takes " << share.x << " of the free width, " << share.y << " of the free height";
         }
-        UseScreen(game, screens[0]);
+        UseScreen(game, kPhoneShapes[0]);
     }
 }
 
