@@ -1,6 +1,7 @@
 #include "scenes/DevControls.h"
 
 #include "engine/core/Log.h"
+#include "src/board/BoardHooks.h"
 #include "src/board/GameManager.h"
 #include "src/startup/ApplicationManager.h"
 
@@ -14,10 +15,14 @@ void DevAddCoins(double value, int unit) {
 }
 
 void DevLevelUp() {
-    if (ApplicationManager* app = ApplicationManager::Instance())
+    if (ApplicationManager* app = ApplicationManager::Instance()) {
         app->LevelUp();
-    else
+        // A level gained by experience refreshes the bar after it; this one must do it itself,
+        // or the bar shows the last level's requirement.
+        BoardHooks::Call(BoardHooks::Shared().UpdateTextExp);
+    } else {
         Log::Warning("[Dev] No merge scene: no level up");
+    }
 }
 
 void DevAddMultiRewardCoins(int seconds) {

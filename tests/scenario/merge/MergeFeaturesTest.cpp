@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 using namespace mm;
@@ -134,6 +136,12 @@ TEST(MergeFeaturesTest, TheDeveloperControlsRaiseTheLevelAndStartTheCoinBoost) {
     const int level = PlayerData::Level;
     DevLevelUp();
     EXPECT_EQ(PlayerData::Level, level + 1);
+    // The experience bar shows what the new level asks for.
+    const std::string shown = std::to_string(PlayerData::Exp) + "/" + std::to_string(Contains::ExpNeedReach);
+    const std::vector<Text*> texts =
+        UIGameManager::Instance()->GetGameObject()->GetComponentsInChildren<Text>();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](Text* text) { return text->GetText() == shown; }))
+        << shown;
 
     ASSERT_EQ(Contains::MultiRewardCoins, 0);
     DevAddMultiRewardCoins(30);
