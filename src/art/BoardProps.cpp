@@ -15,8 +15,9 @@ constexpr Color kGold = Color::Hex(0xFFD23F);
 constexpr Color kRed = Color::Hex(0xE63946);
 
 struct Built {
+    explicit Built(MeshDetail detail) : build(*mesh, detail) {}
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
-    MeshBuilder build{*mesh};
+    MeshBuilder build;
 };
 
 void CardboardBox(MeshBuilder& b) {
@@ -73,8 +74,8 @@ void WoodenCrate(MeshBuilder& b) {
 
 }  // namespace
 
-std::shared_ptr<Mesh> BuildBoxMesh(BoxEnums::BoxId id) {
-    Built b;
+std::shared_ptr<Mesh> BuildBoxMesh(BoxEnums::BoxId id, MeshDetail detail) {
+    Built b(detail);
     b.build.Disc({0, 0.002f, 0}, 0.5f, 8, Color::Hex(0x161922));
     b.build.SetHeightShading(0, 0.35f, 0.6f);
     switch (id) {
@@ -91,8 +92,8 @@ std::shared_ptr<Mesh> BuildBoxMesh(BoxEnums::BoxId id) {
     return b.mesh;
 }
 
-std::shared_ptr<Mesh> BuildParkingCellMesh() {
-    Built b;
+std::shared_ptr<Mesh> BuildParkingCellMesh(MeshDetail detail) {
+    Built b(detail);
     constexpr float size = BoardProps::kCell - 0.04f, line = 0.045f;
     b.build.Block({0, -0.03f, 0}, {size, 0.06f, size}, Color::Hex(0x5B6478));
     b.build.Block({0, -0.004f, 0}, {size - 0.06f, 0.01f, size - 0.06f}, Color::Hex(0x667089));
@@ -103,8 +104,8 @@ std::shared_ptr<Mesh> BuildParkingCellMesh() {
     return b.mesh;
 }
 
-std::shared_ptr<Mesh> BuildTrashCanMesh() {
-    Built b;
+std::shared_ptr<Mesh> BuildTrashCanMesh(MeshDetail detail) {
+    Built b(detail);
     const Color body = Color::Hex(0x3FA34D), dark = Color::Hex(0x2C7A37), lid = Color::Hex(0x56C266);
     b.build.Disc({0, 0.002f, 0}, 0.36f, 8, Color::Hex(0x161922));
     b.build.SetHeightShading(0, 0.5f, 0.6f);
@@ -120,8 +121,8 @@ std::shared_ptr<Mesh> BuildTrashCanMesh() {
     return b.mesh;
 }
 
-std::shared_ptr<Mesh> BuildTrackPieceMesh(float length) {
-    Built b;
+std::shared_ptr<Mesh> BuildTrackPieceMesh(float length, MeshDetail detail) {
+    Built b(detail);
     constexpr float kerbLength = 0.2f, kerbWidth = 0.1f, dash = 0.16f, gap = 0.14f;
     if (!(length >= kerbLength)) length = kerbLength;  // also catches NaN
     float half = BoardProps::kTrackWidth / 2;
@@ -138,8 +139,8 @@ std::shared_ptr<Mesh> BuildTrackPieceMesh(float length) {
     return b.mesh;
 }
 
-std::shared_ptr<Mesh> BuildFinishLineMesh() {
-    Built b;
+std::shared_ptr<Mesh> BuildFinishLineMesh(MeshDetail detail) {
+    Built b(detail);
     constexpr int kSquares = 8;
     float width = BoardProps::kTrackWidth, square = width / kSquares;
     b.build.Block({0, 0.002f, 0}, {width, 0.004f, 2 * square}, kWhite);
@@ -158,8 +159,8 @@ std::shared_ptr<Mesh> BuildFinishLineMesh() {
     return b.mesh;
 }
 
-std::shared_ptr<Mesh> BuildDropZoneMesh(float width) {
-    Built b;
+std::shared_ptr<Mesh> BuildDropZoneMesh(float width, MeshDetail detail) {
+    Built b(detail);
     constexpr float d = 0.9f, t = 0.06f, y = 0.004f;
     const float w = std::max(width, 0.5f);
     const Color frame = kGold, fill = Color::Hex(0x6B6440);

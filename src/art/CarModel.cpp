@@ -92,7 +92,7 @@ Color Scaled(const Color& c, float f) {
 
 class CarAssembler {
 public:
-    CarAssembler(const CarStyle& style, Mesh& mesh) : _Style(style), _Build(mesh) {
+    CarAssembler(const CarStyle& style, Mesh& mesh, MeshDetail detail) : _Style(style), _Build(mesh, detail) {
         _Shape = kShapes[static_cast<size_t>(style.body)];
         float lift = _Shape.wheelRadius * (style.wheelScale - 1) * 0.9f;
         _Shape.clearance += lift;
@@ -486,13 +486,13 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Mesh> BuildCarMesh(int level) {
-    return BuildCarMesh(CarStyle::ForLevel(level));
+std::shared_ptr<Mesh> BuildCarMesh(int level, MeshDetail detail) {
+    return BuildCarMesh(CarStyle::ForLevel(level), detail);
 }
 
-std::shared_ptr<Mesh> BuildCarMesh(const CarStyle& style) {
+std::shared_ptr<Mesh> BuildCarMesh(const CarStyle& style, MeshDetail detail) {
     auto mesh = std::make_shared<Mesh>();
-    CarAssembler(style, *mesh).Build();
+    CarAssembler(style, *mesh, detail).Build();
     for (MeshVertex& v : mesh->vertices) v.position *= kBuildScale;
     mesh->MarkChanged();
     return mesh;

@@ -2,10 +2,12 @@
 // CarModel: the low-poly car of a level as one merged mesh with vertex colours, a few hundred
 // triangles. The car stands on the ground (y = 0) with its nose towards +Z (the transform's
 // forward), centred on the origin, at most kLength long and kWidth wide; a dark footprint under
-// it keeps it readable on any floor.
+// it keeps it readable on any floor. The board draws it at MeshDetail::Board, every bigger view at
+// the full detail.
 
 #include "engine/render/Mesh.h"
 #include "src/art/CarStyle.h"
+#include "src/art/MeshBuilder.h"
 
 #include <memory>
 
@@ -18,7 +20,7 @@ struct CarModel {
     static constexpr int kMaxTriangles = 600;
 };
 
-std::shared_ptr<Mesh> BuildCarMesh(int level);
-std::shared_ptr<Mesh> BuildCarMesh(const CarStyle& style);
+std::shared_ptr<Mesh> BuildCarMesh(int level, MeshDetail detail = MeshDetail::Full);
+std::shared_ptr<Mesh> BuildCarMesh(const CarStyle& style, MeshDetail detail = MeshDetail::Full);
 
 }  // namespace mm

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace mm {
@@ -22,7 +23,71 @@ glm::vec3 Perpendicular(const glm::vec3& axis) {
     return glm::normalize(glm::cross(axis, other));
 }
 
+// The board's camera looks down at 55 degrees whichever way the art is turned: a face turned more
+// than 35 degrees below the horizon always has its back to it.
+constexpr float kBoardHiddenBelow = -0.58f;
+// About a pixel of a unit shown 80 pixels wide.
+constexpr float kBoardNarrowest = 0.0125f;
+constexpr float kBoardFacingUp = 0.7f;
+// Round parts under about four pixels across read the same with four sides, wheels and pipes
+// under about thirty with six; larger ones (a bin) keep theirs.
+constexpr float kBoardSmallRadius = 0.025f;
+constexpr float kBoardLargeRadius = 0.2f;
+
+// How narrow a convex polygon is: the least distance across it, measured from each of its edges.
+float Narrowness(std::span<const glm::vec3> polygon) {
+    float narrowest = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        glm::vec3 a = polygon[i], edge = polygon[(i + 1) % polygon.size()] - a;
+        float length = glm::length(edge);
+        if (length < 1e-9f) continue;
+        edge /= length;
+        float across = 0;
+        for (const glm::vec3& p : polygon) across = std::max(across, glm::length(glm::cross(edge, p - a)));
+        narrowest = std::min(narrowest, across);
+    }
+    return narrowest;
+}
+
+// Twice the polygon's area along its normal, whichever way round its corners run.
+glm::vec3 AreaNormal(std::span<const glm::vec3> polygon) {
+    glm::vec3 normal(0);
+    for (size_t i = 0; i < polygon.size(); ++i)
+        normal += glm::cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return normal;
+}
+
+// Whether a polygon lies in one plane and turns the same way at every corner: then a fan from
+// any corner covers it exactly.
+bool IsFlatAndConvex(std::span<const glm::vec3> polygon) {
+    glm::vec3 normal = AreaNormal(polygon);
+    float length = glm::length(normal);
+    if (length < 1e-9f) return false;
+    normal /= length;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const glm::vec3 &a = polygon[i], &b = polygon[(i + 1) % polygon.size()],
+                        &c = polygon[(i + 2) % polygon.size()];
+        if (std::abs(glm::dot(a - polygon[0], normal)) > 1e-5f) return false;
+        if (glm::dot(glm::cross(b - a, c - b), normal) < 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool MeshBuilder::IsHidden(std::span<const glm::vec3> polygon, const glm::vec3& inside) const {
+    if (_Detail == MeshDetail::Full || Narrowness(polygon) >= kBoardNarrowest) return false;
+    // A thin face turned up still lights a line of pixels seen from above (the top of a trim
+    // strip along a car's side); thin edges turned sideways do not.
+    glm::vec3 normal = AreaNormal(polygon);
+    if (glm::dot(normal, polygon[0] - inside) < 0) normal = -normal;
+    return glm::length(normal) < 1e-12f || glm::normalize(normal).y < kBoardFacingUp;
+}
+
+int MeshBuilder::Sides(int sides, float radius) const {
+    if (_Detail == MeshDetail::Full || radius >= kBoardLargeRadius) return sides;
+    return radius < kBoardSmallRadius ? std::min(sides, 4) : std::max(std::min(sides, 6), sides * 3 / 4);
+}
 
 void MeshBuilder::SetHeightShading(float bottom, float top, float bottomFactor) {
     _IsShaded = true;
@@ -48,6 +113,7 @@ void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
     // from the camera can be culled.
     bool isOutward = glm::dot(n, a - inside) >= 0;
     if (!isOutward) n = -n;
+    if (_Detail == MeshDetail::Board && n.y < kBoardHiddenBelow) return;
     auto first = static_cast<uint32_t>(_Mesh.vertices.size());
     for (const glm::vec3* p : {&a, isOutward ? &b : &c, isOutward ? &c : &b})
         _Mesh.vertices.push_back({*p, n, Shade(color, p->y)});
@@ -57,6 +123,7 @@ void MeshBuilder::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
 void MeshBuilder::Face(std::span<const glm::vec3> polygon, const glm::vec3& inside, const Color& color) {
     // Each triangle keeps its own normal so slightly bent faces (a cabin leaning in) still shade
     // as facets.
+    if (IsHidden(polygon, inside)) return;
     for (size_t i = 1; i + 1 < polygon.size(); ++i)
         Triangle(polygon[0], polygon[i], polygon[i + 1], inside, color);
     _Mesh.MarkChanged();
@@ -64,6 +131,11 @@ void MeshBuilder::Face(std::span<const glm::vec3> polygon, const glm::vec3& insi
 
 void MeshBuilder::Loft(std::span<const glm::vec3> ringA, std::span<const glm::vec3> ringB, const Color& color,
                        bool isStarShaped) {
+    Solid(ringA, ringB, color, isStarShaped, kBothCaps);
+}
+
+void MeshBuilder::Solid(std::span<const glm::vec3> ringA, std::span<const glm::vec3> ringB,
+                        const Color& color, bool isStarShaped, int caps) {
     size_t n = std::min(ringA.size(), ringB.size());
     if (n < 3) return;
     glm::vec3 inside = (Centroid(ringA.first(n)) + Centroid(ringB.first(n))) * 0.5f;
@@ -72,8 +144,12 @@ void MeshBuilder::Loft(std::span<const glm::vec3> ringA, std::span<const glm::ve
         const glm::vec3 quad[4] = {ringA[i], ringA[j], ringB[j], ringB[i]};
         Face(quad, inside, color);
     }
-    for (std::span<const glm::vec3> ring : {ringA.first(n), ringB.first(n)}) {
-        if (!isStarShaped) {
+    for (int cap : {kStartCap, kEndCap}) {
+        if (!(caps & cap)) continue;
+        std::span<const glm::vec3> ring = (cap == kStartCap ? ringA : ringB).first(n);
+        // A fan from a corner needs two triangles fewer; the full detail keeps its fans as they
+        // were built.
+        if (!isStarShaped || (_Detail == MeshDetail::Board && IsFlatAndConvex(ring))) {
             Face(ring, inside, color);
             continue;
         }
@@ -115,6 +191,12 @@ void MeshBuilder::Beam(const glm::vec3& a, const glm::vec3& b, float thickness, 
 
 void MeshBuilder::Rod(const glm::vec3& center, const glm::vec3& axis, float radius, float length, int sides,
                       const Color& color) {
+    Prism(center, axis, radius, length, sides, color, kBothCaps);
+}
+
+void MeshBuilder::Prism(const glm::vec3& center, const glm::vec3& axis, float radius, float length, int sides,
+                        const Color& color, int caps) {
+    sides = Sides(sides, radius);
     glm::vec3 u = Perpendicular(axis), v = glm::cross(axis, u);
     std::vector<glm::vec3> start, end;
     for (int i = 0; i < sides; ++i) {
@@ -123,19 +205,23 @@ void MeshBuilder::Rod(const glm::vec3& center, const glm::vec3& axis, float radi
         start.push_back(p - axis * (length * 0.5f));
         end.push_back(p + axis * (length * 0.5f));
     }
-    Loft(start, end, color);
+    Solid(start, end, color, false, caps);
 }
 
 void MeshBuilder::Wheel(const glm::vec3& center, float radius, float width, const Color& tyre,
                         const Color& hub) {
     constexpr int kSides = 8;
-    Rod(center, {1, 0, 0}, radius, width, kSides, tyre);
-    // The hub sits just outside the tyre's outer face.
     float outward = center.x >= 0 ? 1.f : -1.f;
+    // The board looks down on a car: the face turned to the car's middle lies under its body.
+    int outerCap = outward > 0 ? kEndCap : kStartCap;
+    Prism(center, {1, 0, 0}, radius, width, kSides, tyre,
+          _Detail == MeshDetail::Board ? outerCap : kBothCaps);
+    const int hubSides = Sides(6, radius * 0.55f);
+    // The hub sits just outside the tyre's outer face.
     float x = center.x + outward * (width * 0.5f + 0.004f);
     std::vector<glm::vec3> disc;
-    for (int i = 0; i < 6; ++i) {
-        float angle = glm::two_pi<float>() * (i + 0.5f) / 6;
+    for (int i = 0; i < hubSides; ++i) {
+        float angle = glm::two_pi<float>() * (i + 0.5f) / hubSides;
         disc.push_back(
             {x, center.y + std::cos(angle) * radius * 0.55f, center.z + std::sin(angle) * radius * 0.55f});
     }

@@ -4,6 +4,9 @@
 // triangles are wound counter-clockwise seen from the side their normal points to.
 // An optional height shading darkens vertices towards the ground, which gives the parts a rim
 // that reads on a plain grey floor.
+//
+// Art drawn a cell wide on the merge board is built at MeshDetail::Board: the same solids with
+// the triangles that view never shows left out (see MeshDetail).
 
 #include "engine/render/Color.h"
 #include "engine/render/Mesh.h"
@@ -14,9 +17,18 @@
 
 namespace mm {
 
+enum class MeshDetail {
+    Full,
+    // For the board's camera, which looks down on the art at 55 degrees and shows a unit (a cell)
+    // about 80 pixels wide on the designed screen: faces turned to the ground, faces turned
+    // sideways that are narrower than about a pixel, and the inner faces of wheels are left out;
+    // round parts get fewer sides and flat convex ends fan from a corner.
+    Board,
+};
+
 class MeshBuilder {
 public:
-    explicit MeshBuilder(Mesh& mesh) : _Mesh(mesh) {}
+    explicit MeshBuilder(Mesh& mesh, MeshDetail detail = MeshDetail::Full) : _Mesh(mesh), _Detail(detail) {}
 
     // Vertices at height `bottom` get `bottomFactor` of their colour, at `top` and above all of it.
     void SetHeightShading(float bottom, float top, float bottomFactor);
@@ -37,7 +49,8 @@ public:
     void Block(const glm::vec3& center, const glm::vec3& size, const Color& color);
     // A bar from `a` to `b` in a plane of constant x, `thickness` across the bar, `width` along X.
     void Beam(const glm::vec3& a, const glm::vec3& b, float thickness, float width, const Color& color);
-    // A round bar along `axis` (unit X, Y or Z direction), as a prism of `sides`.
+    // A round bar along `axis` (unit X, Y or Z direction), as a prism of `sides` (fewer at board
+    // detail when it is thin).
     void Rod(const glm::vec3& center, const glm::vec3& axis, float radius, float length, int sides,
              const Color& color);
     // A wheel turning about X: a tyre prism and a hub disc on its outer face (the side away
@@ -49,12 +62,20 @@ public:
     void Floor(std::span<const glm::vec2> outline, float y, const Color& color);
 
 private:
+    enum Caps : int { kStartCap = 1, kEndCap = 2, kBothCaps = kStartCap | kEndCap };
+    void Solid(std::span<const glm::vec3> ringA, std::span<const glm::vec3> ringB, const Color& color,
+               bool isStarShaped, int caps);
+    void Prism(const glm::vec3& center, const glm::vec3& axis, float radius, float length, int sides,
+               const Color& color, int caps);
     void Face(std::span<const glm::vec3> polygon, const glm::vec3& inside, const Color& color);
     void Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& inside,
                   const Color& color);
     uint32_t Shade(const Color& color, float y) const;
+    bool IsHidden(std::span<const glm::vec3> polygon, const glm::vec3& inside) const;
+    int Sides(int sides, float radius) const;
 
     Mesh& _Mesh;
+    MeshDetail _Detail;
     bool _IsShaded = false;
     float _ShadeBottom = 0, _ShadeTop = 1, _ShadeFactor = 1;
 };

@@ -110,8 +110,8 @@ void DrawTrackPlace(Batch2D& batch, glm::vec2 centre, float scale, bool isUsed, 
 }  // namespace
 
 void BoardArtRenderer::Awake() {
-    _Cell = BuildParkingCellMesh();
-    _Trash = BuildTrashCanMesh();
+    _Cell = BuildParkingCellMesh(MeshDetail::Board);
+    _Trash = BuildTrashCanMesh(MeshDetail::Board);
     _Lit = Material::Create();
     _Locked = Material::Create(Color(0.55f, 0.58f, 0.66f, 1));
     _Locked->grayscale = 1;
@@ -119,24 +119,25 @@ void BoardArtRenderer::Awake() {
     _Ghost->grayscale = 1;
 }
 
-const Mesh* BoardArtRenderer::MeshFor(const std::string& key) {
+const Mesh* BoardArtRenderer::MeshFor(const std::string& key, MeshDetail detail) {
     if (key.empty()) return nullptr;
-    auto found = _Meshes.find(key);
-    if (found != _Meshes.end()) return found->second.get();
+    auto& meshes = detail == MeshDetail::Board ? _Meshes : _FullMeshes;
+    auto found = meshes.find(key);
+    if (found != meshes.end()) return found->second.get();
     std::shared_ptr<Mesh> mesh;
     if (int level = LevelOfKey(key, "car_board_"); level > 0)
-        mesh = BuildCarMesh(level);
+        mesh = BuildCarMesh(level, detail);
     else if (int level = LevelOfKey(key, "car_track_"); level > 0)
-        mesh = BuildCarMesh(level);
+        mesh = BuildCarMesh(level, detail);
     else if (key == "box_random")
-        mesh = BuildBoxMesh(BoxEnums::BoxId::RandomBox);
+        mesh = BuildBoxMesh(BoxEnums::BoxId::RandomBox, detail);
     else if (key == "box_reward")
-        mesh = BuildBoxMesh(BoxEnums::BoxId::RewardBox);
+        mesh = BuildBoxMesh(BoxEnums::BoxId::RewardBox, detail);
     else if (key == "box_shop")
-        mesh = BuildBoxMesh(BoxEnums::BoxId::ShopBox);
+        mesh = BuildBoxMesh(BoxEnums::BoxId::ShopBox, detail);
     else if (key == "finish_line")
-        mesh = BuildFinishLineMesh();
-    _Meshes.emplace(key, mesh);  // also remembers keys without a mesh
+        mesh = BuildFinishLineMesh(detail);
+    meshes.emplace(key, mesh);  // also remembers keys without a mesh
     return mesh.get();
 }
 
@@ -176,7 +177,7 @@ void BoardArtRenderer::CollectStaticBoard(RenderContext& context) {
                        std::nullopt});
     if (board) {
         // As wide as the zone where a drop counts, less a margin.
-        if (!_DropZone) _DropZone = BuildDropZoneMesh(board->_WidthLine - 0.2f);
+        if (!_DropZone) _DropZone = BuildDropZoneMesh(board->_WidthLine - 0.2f, MeshDetail::Board);
         lit.push_back({_DropZone.get(), OnBoard(board->GetPositionStartLine(), 0, 1), std::nullopt});
     }
     if (GameMovingManager* track = GameMovingManager::Instance()) {
@@ -189,7 +190,7 @@ void BoardArtRenderer::CollectStaticBoard(RenderContext& context) {
             // Pieces overlap at the corners by their width; one mesh per length.
             std::string key = "track_piece_" + std::to_string(static_cast<int>(std::round(length * 100)));
             std::shared_ptr<Mesh>& piece = _Meshes[key];
-            if (!piece) piece = BuildTrackPieceMesh(length + 0.6f);
+            if (!piece) piece = BuildTrackPieceMesh(length + 0.6f, MeshDetail::Board);
             // A piece runs along the art's front; on the board that is the segment's direction.
             lit.push_back({piece.get(), OnBoard((a + b) * 0.5f, std::atan2(-d.x, d.y), 1), std::nullopt});
         }
@@ -231,8 +232,8 @@ void BoardArtRenderer::CollectPictures(RenderContext& context) {
     for (BoardPicture* picture : World::FindObjectsOfType<BoardPicture>()) {
         const std::string& key = picture->sprite;
         const glm::mat4& world = picture->GetTransform()->LocalToWorldMatrix();
-        if (const Mesh* mesh = MeshFor(key)) {
-            bool isGhost = picture->GetGameObject()->Name() == "IconItem";
+        bool isGhost = picture->GetGameObject()->Name() == "IconItem";
+        if (const Mesh* mesh = MeshFor(key, isGhost ? MeshDetail::Full : MeshDetail::Board)) {
             glm::mat4 model = OnBoard(world);
             // Decorations face along their x axis (flipped about y to turn); cars on the board
             // and the track face along their y axis.

@@ -6,6 +6,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "src/art/MeshBuilder.h"
 
 #include <cstddef>
 #include <memory>
@@ -22,8 +23,9 @@ public:
     void Collect(RenderContext& context) override;
 
     // The mesh for an art key ("car_board_07", "car_track_07", "box_shop", "finish_line", ...);
-    // null for keys drawn as 2D icons or not drawn at all.
-    const Mesh* MeshFor(const std::string& key);
+    // null for keys drawn as 2D icons or not drawn at all. The board shows its art at the board's
+    // detail; a see-through ghost shows the faces that detail leaves out, so it keeps them all.
+    const Mesh* MeshFor(const std::string& key, MeshDetail detail = MeshDetail::Board);
 
 private:
     void AddMesh(RenderContext& context, const Mesh* mesh, const glm::mat4& model, const Material& material);
@@ -33,7 +35,7 @@ private:
     void CollectFlyingIcons(RenderContext& context);
     void CollectLabels(RenderContext& context);
 
-    std::unordered_map<std::string, std::shared_ptr<Mesh>> _Meshes;
+    std::unordered_map<std::string, std::shared_ptr<Mesh>> _Meshes, _FullMeshes;
     std::shared_ptr<Mesh> _Cell, _Trash, _DropZone;
     std::shared_ptr<Material> _Lit, _Locked, _Ghost;
     std::shared_ptr<Mesh> _StaticLit, _StaticLocked;

@@ -2,6 +2,7 @@
 #include "src/art/BoardProps.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace mm;
 
@@ -14,25 +15,37 @@ class BoardPropsTest : public ArtFixture {};
 TEST_F(BoardPropsTest, PropsAreWellFormedAndStandOnTheBoard) {
     struct Case {
         const char* what;
-        std::shared_ptr<Mesh> mesh;
+        std::function<std::shared_ptr<Mesh>(MeshDetail)> build;
         float maxHalfWidth;  // along X and Z
     };
     const Case cases[] = {
-        {"cardboard box", BuildBoxMesh(BoxEnums::BoxId::RandomBox), BoardProps::kCell / 2},
-        {"gift box", BuildBoxMesh(BoxEnums::BoxId::RewardBox), BoardProps::kCell / 2},
-        {"wooden crate", BuildBoxMesh(BoxEnums::BoxId::ShopBox), BoardProps::kCell / 2},
-        {"parking cell", BuildParkingCellMesh(), BoardProps::kCell / 2},
-        {"trash can", BuildTrashCanMesh(), BoardProps::kCell / 2},
-        {"drop zone", BuildDropZoneMesh(), BoardProps::kTrackWidth / 2},
-        {"finish line", BuildFinishLineMesh(), BoardProps::kTrackWidth / 2 + 0.2f},
+        {"cardboard box", [](MeshDetail d) { return BuildBoxMesh(BoxEnums::BoxId::RandomBox, d); },
+         BoardProps::kCell / 2},
+        {"gift box", [](MeshDetail d) { return BuildBoxMesh(BoxEnums::BoxId::RewardBox, d); },
+         BoardProps::kCell / 2},
+        {"wooden crate", [](MeshDetail d) { return BuildBoxMesh(BoxEnums::BoxId::ShopBox, d); },
+         BoardProps::kCell / 2},
+        {"parking cell", BuildParkingCellMesh, BoardProps::kCell / 2},
+        {"trash can", BuildTrashCanMesh, BoardProps::kCell / 2},
+        {"drop zone", [](MeshDetail d) { return BuildDropZoneMesh(1.1f, d); }, BoardProps::kTrackWidth / 2},
+        {"finish line", BuildFinishLineMesh, BoardProps::kTrackWidth / 2 + 0.2f},
+        {"track piece", [](MeshDetail d) { return BuildTrackPieceMesh(2, d); }, 1.f},
     };
     for (const Case& c : cases) {
-        ExpectWellFormed(*c.mesh, c.what);
-        EXPECT_LE(c.mesh->TriangleCount(), 600) << c.what;
-        glm::vec3 lo = c.mesh->BoundsMin(), hi = c.mesh->BoundsMax();
-        EXPECT_GE(lo.y, -0.07f) << c.what << ": sinks into the board";
-        EXPECT_LE(hi.y, 1.f) << c.what;
-        for (float extent : {-lo.x, hi.x, -lo.z, hi.z}) EXPECT_LE(extent, c.maxHalfWidth + 1e-4f) << c.what;
+        std::shared_ptr<Mesh> full = c.build(MeshDetail::Full), board = c.build(MeshDetail::Board);
+        for (const std::shared_ptr<Mesh>& mesh : {full, board}) {
+            std::string what = std::string(c.what) + (mesh == board ? " on the board" : "");
+            ExpectWellFormed(*mesh, what);
+            EXPECT_LE(mesh->TriangleCount(), 600) << what;
+            glm::vec3 lo = mesh->BoundsMin(), hi = mesh->BoundsMax();
+            EXPECT_GE(lo.y, -0.07f) << what << ": sinks into the board";
+            EXPECT_LE(hi.y, 1.f) << what;
+            for (float extent : {-lo.x, hi.x, -lo.z, hi.z}) EXPECT_LE(extent, c.maxHalfWidth + 1e-4f) << what;
+        }
+        EXPECT_LT(board->TriangleCount(), full->TriangleCount()) << c.what;
+        // The same outline: only what the board cannot show is left out.
+        EXPECT_NEAR(glm::length(board->BoundsMax() - full->BoundsMax()), 0, 0.01f) << c.what;
+        EXPECT_NEAR(glm::length(board->BoundsMin() - full->BoundsMin()), 0, 0.01f) << c.what;
     }
 }
 

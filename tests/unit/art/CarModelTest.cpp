@@ -1,6 +1,7 @@
 #include "ArtFixture.h"
 #include "src/art/CarModel.h"
 #include "src/art/CarStyle.h"
+#include "src/art/MeshSnapshot.h"
 
 #include <fmt/format.h>
 
@@ -18,21 +19,66 @@ constexpr int kLastTestedLevel = CarStyle::kDesignedLevels + 12;
 }  // namespace
 
 TEST_F(CarModelTest, EveryLevelIsAWellFormedCarInsideTheCarBox) {
+    for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Board})
+        for (int level = 1; level <= kLastTestedLevel; ++level) {
+            std::string what =
+                fmt::format("level {}{}", level, detail == MeshDetail::Board ? " on the board" : "");
+            std::shared_ptr<Mesh> mesh = BuildCarMesh(level, detail);
+            ExpectWellFormed(*mesh, what);
+            EXPECT_LE(mesh->TriangleCount(), CarModel::kMaxTriangles) << what;
+            glm::vec3 lo = mesh->BoundsMin(), hi = mesh->BoundsMax();
+            EXPECT_GE(lo.y, 0) << what << ": below the ground";
+            EXPECT_LE(hi.y, CarModel::kHeight) << what;
+            EXPECT_LE(std::max(-lo.x, hi.x), CarModel::kWidth / 2) << what;
+            EXPECT_LE(std::max(-lo.z, hi.z), CarModel::kLength / 2) << what;
+            // Symmetric from side to side, so the car reads the same driving either way.
+            EXPECT_NEAR(lo.x, -hi.x, 1e-4f) << what;
+            // Body, glass, tyres, lights and trim at the very least.
+            EXPECT_GE(Colors(*mesh).size(), 5u) << what;
+        }
+}
+
+TEST_F(CarModelTest, BoardDetailKeepsTheCarsOutlineWithFarFewerTriangles) {
+    int full = 0, board = 0;
     for (int level = 1; level <= kLastTestedLevel; ++level) {
-        std::string what = fmt::format("level {}", level);
-        std::shared_ptr<Mesh> mesh = BuildCarMesh(level);
-        ExpectWellFormed(*mesh, what);
-        EXPECT_LE(mesh->TriangleCount(), CarModel::kMaxTriangles) << what;
-        glm::vec3 lo = mesh->BoundsMin(), hi = mesh->BoundsMax();
-        EXPECT_GE(lo.y, 0) << what << ": below the ground";
-        EXPECT_LE(hi.y, CarModel::kHeight) << what;
-        EXPECT_LE(std::max(-lo.x, hi.x), CarModel::kWidth / 2) << what;
-        EXPECT_LE(std::max(-lo.z, hi.z), CarModel::kLength / 2) << what;
-        // Symmetric from side to side, so the car reads the same driving either way.
-        EXPECT_NEAR(lo.x, -hi.x, 1e-4f) << what;
-        // Body, glass, tyres, lights and trim at the very least.
-        EXPECT_GE(Colors(*mesh).size(), 5u) << what;
+        std::shared_ptr<Mesh> a = BuildCarMesh(level), b = BuildCarMesh(level, MeshDetail::Board);
+        full += a->TriangleCount();
+        board += b->TriangleCount();
+        EXPECT_LT(b->TriangleCount(), a->TriangleCount()) << level;
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(a->BoundsMin()[axis], b->BoundsMin()[axis], 0.01f) << level << ", axis " << axis;
+            EXPECT_NEAR(a->BoundsMax()[axis], b->BoundsMax()[axis], 0.01f) << level << ", axis " << axis;
+        }
     }
+    EXPECT_LT(board, full * 2 / 3) << "board cars cost about as much as the full ones";
+}
+
+// What the board shows: a car about 70 pixels long seen from 55 degrees up, from every side as the
+// track cars turn. The board detail leaves out only what that view cannot resolve.
+TEST_F(CarModelTest, BoardDetailLooksTheSameAtBoardSize) {
+    MM_REQUIRE_GLES();
+    SnapshotView view;
+    view.pitchDegrees = 55;
+    view.frameMin = {-CarModel::kLength / 2, 0, -CarModel::kLength / 2};
+    view.frameMax = {CarModel::kLength / 2, CarModel::kHeight, CarModel::kLength / 2};
+    for (int level : {1, 8, 15, 19, 23, 30, 40})
+        for (float yaw : {0.f, 60.f, 90.f, 150.f, 180.f, 270.f}) {
+            std::string what = fmt::format("level {} from {} degrees", level, yaw);
+            view.yawDegrees = yaw;
+            std::optional<Bitmap> pictures[2];
+            for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Board}) {
+                auto target = RenderTexture::Create(96, 96);
+                ASSERT_TRUE(RenderMeshSnapshot(*BuildCarMesh(level, detail), *target, view)) << what;
+                pictures[static_cast<int>(detail)] = target->ReadPixels();
+                ASSERT_TRUE(pictures[static_cast<int>(detail)]) << what;
+            }
+            int carPixels = 0;
+            for (int y = 0; y < pictures[0]->height; ++y)
+                for (int x = 0; x < pictures[0]->width; ++x) carPixels += pictures[0]->Pixel(x, y).a > 0.5f;
+            BitmapDiff diff = CompareBitmaps(*pictures[0], *pictures[1], 24);
+            // A few edge pixels of the rounder wheels and of hairline edges may shift.
+            EXPECT_LT(diff.differingPixels, carPixels / 25) << what << ", of " << carPixels;
+        }
 }
 
 TEST_F(CarModelTest, NeighbouringLevelsLookDifferent) {
