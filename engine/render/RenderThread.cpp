@@ -262,6 +262,7 @@ private:
 
     // The render thread.
     void Run() {
+        pthread_setname_np(pthread_self(), "mm-render");  // as profilers and debuggers list it
         _Window.MakeCurrent();
         _Device = CreateGlesDevice();
         {
