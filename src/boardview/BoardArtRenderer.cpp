@@ -8,6 +8,7 @@
 #include "src/art/BoardEffects.h"
 #include "src/art/BoardProps.h"
 #include "src/art/CarModel.h"
+#include "src/art/FrontFaces.h"
 #include "src/art/Icons.h"
 #include "src/board/BoardLabel.h"
 #include "src/board/BoardPicture.h"
@@ -141,6 +142,19 @@ const Mesh* BoardArtRenderer::MeshFor(const std::string& key, MeshDetail detail)
     return mesh.get();
 }
 
+const Mesh* BoardArtRenderer::FacingMeshFor(const std::string& key, const Mesh& mesh,
+                                            const glm::vec3& toViewer) {
+    // Closer than this the faces a cached mesh leaves out are still edge-on: they cover no pixel.
+    constexpr float kSameView = 1e-4f;
+    std::vector<FacingMesh>& facing = _FacingMeshes[key];
+    for (const FacingMesh& known : facing)
+        if (glm::length(known.toViewer - toViewer) < kSameView) return known.mesh.get();
+    bool isQuarterTurn = std::min(std::abs(toViewer.x), std::abs(toViewer.z)) < kSameView;
+    if (!isQuarterTurn) return &mesh;
+    facing.push_back({toViewer, FrontFacesTowards(mesh, toViewer)});
+    return facing.back().mesh.get();
+}
+
 void BoardArtRenderer::AddMesh(RenderContext& context, const Mesh* mesh, const glm::mat4& model,
                                const Material& material) {
     if (!mesh) return;
@@ -195,7 +209,11 @@ void BoardArtRenderer::CollectStaticBoard(RenderContext& context) {
             lit.push_back({piece.get(), OnBoard((a + b) * 0.5f, std::atan2(-d.x, d.y), 1), std::nullopt});
         }
     }
-    size_t signature = lit.size() * 131 + locked.size();
+    // An orthographic camera sees the whole layer from one direction.
+    const bool isOneView = context.camera.orthographic;
+    size_t signature = lit.size() * 131 + locked.size() + (isOneView ? 1 : 0);
+    for (int axis = 0; axis < 3; ++axis)
+        signature = signature * 31 + std::hash<float>{}(context.cameraForward[axis]);
     for (const std::vector<Mesh::Part>* parts : {&lit, &locked})
         for (const Mesh::Part& part : *parts)
             signature = signature * 31 + std::hash<float>{}(part.transform[3].x) * 7 +
@@ -204,6 +222,10 @@ void BoardArtRenderer::CollectStaticBoard(RenderContext& context) {
         _StaticSignature = signature;
         _StaticLit = Mesh::Merge(lit);
         _StaticLocked = Mesh::Merge(locked);
+        if (isOneView) {
+            _StaticLit = FrontFacesTowards(*_StaticLit, -context.cameraForward);
+            _StaticLocked = FrontFacesTowards(*_StaticLocked, -context.cameraForward);
+        }
     }
     AddMesh(context, _StaticLit.get(), glm::mat4(1), *_Lit);
     AddMesh(context, _StaticLocked.get(), glm::mat4(1), *_Locked);
@@ -244,6 +266,13 @@ void BoardArtRenderer::CollectPictures(RenderContext& context) {
             }
             if (key.rfind("car_track_", 0) == 0)
                 model = model * glm::scale(glm::mat4(1), glm::vec3(kTrackCarScale));
+            // A see-through ghost shows its back faces; a camera with perspective sees sides
+            // that change as the art moves.
+            if (!isGhost && context.camera.orthographic) {
+                glm::mat3 turn(glm::normalize(glm::vec3(model[0])), glm::normalize(glm::vec3(model[1])),
+                               glm::normalize(glm::vec3(model[2])));
+                mesh = FacingMeshFor(key, *mesh, glm::transpose(turn) * -context.cameraForward);
+            }
             AddMesh(context, mesh, model, isGhost ? *_Ghost : *_Lit);
             continue;
         }

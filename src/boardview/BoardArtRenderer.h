@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace mm {
 
@@ -28,6 +29,10 @@ public:
     const Mesh* MeshFor(const std::string& key, MeshDetail detail = MeshDetail::Board);
 
 private:
+    // Art at a quarter turn (a parked car, a car on a straight of the track) shows the camera one
+    // of four sides: only the faces turned to it are sent. `toViewer` is the camera's direction
+    // in the art's own space; other turns get `mesh` itself.
+    const Mesh* FacingMeshFor(const std::string& key, const Mesh& mesh, const glm::vec3& toViewer);
     void AddMesh(RenderContext& context, const Mesh* mesh, const glm::mat4& model, const Material& material);
     void CollectStaticBoard(RenderContext& context);
     void CollectCellMarks(RenderContext& context);
@@ -36,6 +41,11 @@ private:
     void CollectLabels(RenderContext& context);
 
     std::unordered_map<std::string, std::shared_ptr<Mesh>> _Meshes, _FullMeshes;
+    struct FacingMesh {
+        glm::vec3 toViewer;
+        std::shared_ptr<Mesh> mesh;
+    };
+    std::unordered_map<std::string, std::vector<FacingMesh>> _FacingMeshes;
     std::shared_ptr<Mesh> _Cell, _Trash, _DropZone;
     std::shared_ptr<Material> _Lit, _Locked, _Ghost;
     std::shared_ptr<Mesh> _StaticLit, _StaticLocked;
