@@ -116,8 +116,15 @@ struct CommandList {
     }
     void Clear() {
         calls.clear();
-        bytes.clear();
+        // A burst (a loading screen's textures) leaves no lasting store behind; a frame's
+        // vertices and uploads are far less.
+        if (bytes.capacity() > kKeptBytes)
+            bytes = {};
+        else
+            bytes.clear();
     }
+
+    static constexpr size_t kKeptBytes = 1 << 20;
 };
 
 template <typename... Calls>
