@@ -12,16 +12,16 @@
 namespace mm {
 namespace {
 
-// Arg 0: the car level; arg 1: 0 for the full detail, 1 for the board's.
+// Arg 0: the car level; arg 1: the detail (0 full, 1 board, 2 see-through on the board).
 void BM_CarMesh(benchmark::State& state) {
     int level = static_cast<int>(state.range(0));
-    MeshDetail detail = state.range(1) ? MeshDetail::Board : MeshDetail::Full;
+    auto detail = static_cast<MeshDetail>(state.range(1));
     int triangles = 0;
     for (auto _ : state) triangles = BuildCarMesh(level, detail)->TriangleCount();
     state.counters["triangles"] = triangles;
 }
 BENCHMARK(BM_CarMesh)
-    ->ArgsProduct({benchmark::CreateDenseRange(1, CarStyle::kDesignedLevels, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, CarStyle::kDesignedLevels, 1), {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 // At the full detail and at the board's.

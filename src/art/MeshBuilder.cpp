@@ -149,7 +149,7 @@ void MeshBuilder::Solid(std::span<const glm::vec3> ringA, std::span<const glm::v
         std::span<const glm::vec3> ring = (cap == kStartCap ? ringA : ringB).first(n);
         // A fan from a corner needs two triangles fewer; the full detail keeps its fans as they
         // were built.
-        if (!isStarShaped || (_Detail == MeshDetail::Board && IsFlatAndConvex(ring))) {
+        if (!isStarShaped || (_Detail != MeshDetail::Full && IsFlatAndConvex(ring))) {
             Face(ring, inside, color);
             continue;
         }

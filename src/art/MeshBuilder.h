@@ -24,6 +24,9 @@ enum class MeshDetail {
     // sideways that are narrower than about a pixel, and the inner faces of wheels are left out;
     // round parts get fewer sides and flat convex ends fan from a corner.
     Board,
+    // The same for see-through art on the board, which shows its back faces: it keeps the faces
+    // turned to the ground and the wheels' inner faces.
+    BoardSeeThrough,
 };
 
 class MeshBuilder {

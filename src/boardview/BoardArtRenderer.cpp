@@ -122,7 +122,7 @@ void BoardArtRenderer::Awake() {
 
 const Mesh* BoardArtRenderer::MeshFor(const std::string& key, MeshDetail detail) {
     if (key.empty()) return nullptr;
-    auto& meshes = detail == MeshDetail::Board ? _Meshes : _FullMeshes;
+    auto& meshes = detail == MeshDetail::Board ? _Meshes : _SeeThroughMeshes;
     auto found = meshes.find(key);
     if (found != meshes.end()) return found->second.get();
     std::shared_ptr<Mesh> mesh;
@@ -255,7 +255,7 @@ void BoardArtRenderer::CollectPictures(RenderContext& context) {
         const std::string& key = picture->sprite;
         const glm::mat4& world = picture->GetTransform()->LocalToWorldMatrix();
         bool isGhost = picture->GetGameObject()->Name() == "IconItem";
-        if (const Mesh* mesh = MeshFor(key, isGhost ? MeshDetail::Full : MeshDetail::Board)) {
+        if (const Mesh* mesh = MeshFor(key, isGhost ? MeshDetail::BoardSeeThrough : MeshDetail::Board)) {
             glm::mat4 model = OnBoard(world);
             // Decorations face along their x axis (flipped about y to turn); cars on the board
             // and the track face along their y axis.

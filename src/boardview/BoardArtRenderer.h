@@ -25,7 +25,7 @@ public:
 
     // The mesh for an art key ("car_board_07", "car_track_07", "box_shop", "finish_line", ...);
     // null for keys drawn as 2D icons or not drawn at all. The board shows its art at the board's
-    // detail; a see-through ghost shows the faces that detail leaves out, so it keeps them all.
+    // detail; a see-through ghost shows its back faces, so it asks for MeshDetail::BoardSeeThrough.
     const Mesh* MeshFor(const std::string& key, MeshDetail detail = MeshDetail::Board);
 
 private:
@@ -40,7 +40,7 @@ private:
     void CollectFlyingIcons(RenderContext& context);
     void CollectLabels(RenderContext& context);
 
-    std::unordered_map<std::string, std::shared_ptr<Mesh>> _Meshes, _FullMeshes;
+    std::unordered_map<std::string, std::shared_ptr<Mesh>> _Meshes, _SeeThroughMeshes;
     struct FacingMesh {
         glm::vec3 toViewer;
         std::shared_ptr<Mesh> mesh;

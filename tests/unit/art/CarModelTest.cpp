@@ -19,10 +19,9 @@ constexpr int kLastTestedLevel = CarStyle::kDesignedLevels + 12;
 }  // namespace
 
 TEST_F(CarModelTest, EveryLevelIsAWellFormedCarInsideTheCarBox) {
-    for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Board})
+    for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Board, MeshDetail::BoardSeeThrough})
         for (int level = 1; level <= kLastTestedLevel; ++level) {
-            std::string what =
-                fmt::format("level {}{}", level, detail == MeshDetail::Board ? " on the board" : "");
+            std::string what = fmt::format("level {} at detail {}", level, static_cast<int>(detail));
             std::shared_ptr<Mesh> mesh = BuildCarMesh(level, detail);
             ExpectWellFormed(*mesh, what);
             EXPECT_LE(mesh->TriangleCount(), CarModel::kMaxTriangles) << what;
@@ -38,47 +37,67 @@ TEST_F(CarModelTest, EveryLevelIsAWellFormedCarInsideTheCarBox) {
         }
 }
 
-TEST_F(CarModelTest, BoardDetailKeepsTheCarsOutlineWithFarFewerTriangles) {
-    int full = 0, board = 0;
-    for (int level = 1; level <= kLastTestedLevel; ++level) {
-        std::shared_ptr<Mesh> a = BuildCarMesh(level), b = BuildCarMesh(level, MeshDetail::Board);
-        full += a->TriangleCount();
-        board += b->TriangleCount();
-        EXPECT_LT(b->TriangleCount(), a->TriangleCount()) << level;
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(a->BoundsMin()[axis], b->BoundsMin()[axis], 0.01f) << level << ", axis " << axis;
-            EXPECT_NEAR(a->BoundsMax()[axis], b->BoundsMax()[axis], 0.01f) << level << ", axis " << axis;
+TEST_F(CarModelTest, BoardDetailsKeepTheCarsOutlineWithFewerTriangles) {
+    struct Case {
+        MeshDetail detail;
+        double mostOfFull;  // of all levels' triangles together
+    };
+    for (Case c : {Case{MeshDetail::Board, 2.0 / 3}, Case{MeshDetail::BoardSeeThrough, 0.8}}) {
+        int full = 0, board = 0;
+        for (int level = 1; level <= kLastTestedLevel; ++level) {
+            std::string what = fmt::format("level {} at detail {}", level, static_cast<int>(c.detail));
+            std::shared_ptr<Mesh> a = BuildCarMesh(level), b = BuildCarMesh(level, c.detail);
+            full += a->TriangleCount();
+            board += b->TriangleCount();
+            EXPECT_LT(b->TriangleCount(), a->TriangleCount()) << what;
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(a->BoundsMin()[axis], b->BoundsMin()[axis], 0.01f) << what << ", axis " << axis;
+                EXPECT_NEAR(a->BoundsMax()[axis], b->BoundsMax()[axis], 0.01f) << what << ", axis " << axis;
+            }
         }
+        EXPECT_LT(board, full * c.mostOfFull) << "detail " << static_cast<int>(c.detail);
     }
-    EXPECT_LT(board, full * 2 / 3) << "board cars cost about as much as the full ones";
 }
 
 // What the board shows: a car about 70 pixels long seen from 55 degrees up, from every side as the
-// track cars turn. The board detail leaves out only what that view cannot resolve.
-TEST_F(CarModelTest, BoardDetailLooksTheSameAtBoardSize) {
+// track cars turn, solid or as a see-through ghost. The board details leave out only what that
+// view cannot resolve.
+TEST_F(CarModelTest, BoardDetailsLookTheSameAtBoardSize) {
     MM_REQUIRE_GLES();
     SnapshotView view;
     view.pitchDegrees = 55;
     view.frameMin = {-CarModel::kLength / 2, 0, -CarModel::kLength / 2};
     view.frameMax = {CarModel::kLength / 2, CarModel::kHeight, CarModel::kLength / 2};
-    for (int level : {1, 8, 15, 19, 23, 30, 40})
-        for (float yaw : {0.f, 60.f, 90.f, 150.f, 180.f, 270.f}) {
-            std::string what = fmt::format("level {} from {} degrees", level, yaw);
-            view.yawDegrees = yaw;
-            std::optional<Bitmap> pictures[2];
-            for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Board}) {
-                auto target = RenderTexture::Create(96, 96);
-                ASSERT_TRUE(RenderMeshSnapshot(*BuildCarMesh(level, detail), *target, view)) << what;
-                pictures[static_cast<int>(detail)] = target->ReadPixels();
-                ASSERT_TRUE(pictures[static_cast<int>(detail)]) << what;
+    const Material solid;
+    Material ghost;
+    ghost.color = Color(1, 1, 1, 0.35f);
+    ghost.grayscale = 1;
+    struct Case {
+        MeshDetail detail;
+        const Material* material;
+    };
+    for (Case c : {Case{MeshDetail::Board, &solid}, Case{MeshDetail::BoardSeeThrough, &ghost}})
+        for (int level : {1, 8, 15, 19, 23, 30, 40})
+            for (float yaw : {0.f, 60.f, 90.f, 150.f, 180.f, 270.f}) {
+                std::string what = fmt::format("level {} at detail {} from {} degrees", level,
+                                               static_cast<int>(c.detail), yaw);
+                view.yawDegrees = yaw;
+                std::optional<Bitmap> pictures[2];
+                for (int i : {0, 1}) {
+                    auto target = RenderTexture::Create(96, 96);
+                    std::shared_ptr<Mesh> mesh = BuildCarMesh(level, i ? c.detail : MeshDetail::Full);
+                    ASSERT_TRUE(RenderMeshSnapshot(*mesh, *target, view, *c.material)) << what;
+                    pictures[i] = target->ReadPixels();
+                    ASSERT_TRUE(pictures[i]) << what;
+                }
+                int carPixels = 0;
+                for (int y = 0; y < pictures[0]->height; ++y)
+                    for (int x = 0; x < pictures[0]->width; ++x)
+                        carPixels += pictures[0]->Pixel(x, y).a > 0.1f;
+                BitmapDiff diff = CompareBitmaps(*pictures[0], *pictures[1], 24);
+                // A few edge pixels of the rounder wheels and of hairline edges may shift.
+                EXPECT_LT(diff.differingPixels, carPixels / 25) << what << ", of " << carPixels;
             }
-            int carPixels = 0;
-            for (int y = 0; y < pictures[0]->height; ++y)
-                for (int x = 0; x < pictures[0]->width; ++x) carPixels += pictures[0]->Pixel(x, y).a > 0.5f;
-            BitmapDiff diff = CompareBitmaps(*pictures[0], *pictures[1], 24);
-            // A few edge pixels of the rounder wheels and of hairline edges may shift.
-            EXPECT_LT(diff.differingPixels, carPixels / 25) << what << ", of " << carPixels;
-        }
 }
 
 TEST_F(CarModelTest, NeighbouringLevelsLookDifferent) {
