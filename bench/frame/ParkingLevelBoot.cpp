@@ -3,7 +3,6 @@
 #include "bench/frame/FullBoardRecord.h"
 #include "bench/frame/MergeSceneBoot.h"
 #include "engine/core/World.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "src/parkingdata/LevelDatabase.h"
 #include "src/parkingdata/SettingsStore.h"
@@ -31,17 +30,15 @@ bool ParkingLevelBoot::BootAndStart(GameHarness& game, std::string& error) {
         error = "cannot write the saved game";
         return false;
     }
+    if (MergeSceneBoot::BootAndStep(game, error) < 0) return false;
+    // Once booted: the game knows where its assets are, wherever the benchmark runs from.
     const int level = LargestLevel();
     if (level < 0) {
         error = "cannot read the parking levels";
         return false;
     }
-    PlayerPrefs::Open(game.DataDir() + "/prefs.db");
     Orvane::SettingsStore::SetInt(Orvane::SettingsKey::CurrentLevelID, level);
     Orvane::SettingsStore::SetInt(Orvane::SettingsKey::ActualLevelID, level);
-    PlayerPrefs::Save();
-    PlayerPrefs::Close();
-    if (MergeSceneBoot::BootAndStep(game, error) < 0) return false;
     GameObject* button = World::Find("Parking");
     if (!button) {
         error = "the board has no parking button";
