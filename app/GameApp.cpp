@@ -18,6 +18,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SafeArea.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/AdServices.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -55,6 +56,7 @@ struct GameApp::Impl {
         // Shown, exposed, resized or back from the background: what the screen held may be gone.
         if (event.type == SDL_WINDOWEVENT || event.type == SDL_APP_DIDENTERFOREGROUND)
             RenderSystem::RequestRedraw();
+        if (event.type == SDL_APP_DIDENTERFOREGROUND) RenderSystem::Device().RebindWindow();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             ApplyScreenSize();
     }};

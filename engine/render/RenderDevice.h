@@ -125,6 +125,10 @@ public:
     // Shows the frame on `window`: swaps, and flushes an offscreen one (whose swap shows nothing
     // and so flushes nothing: a software rasteriser would queue every frame until a read-back).
     virtual void Present(Window& window);
+    // The window's surface may be a new one: a phone takes an app's surface away in the
+    // background and gives it a new one on its return. A device drawing on a thread of its own
+    // binds its context to the window again there (on the caller's thread the platform does it).
+    virtual void RebindWindow() {}
     // Returns once everything submitted is drawn (benchmarks that time the GPU's work too).
     virtual void Finish() {}
     // CPU time of a thread the device draws on besides the caller's (a render thread); 0 without.

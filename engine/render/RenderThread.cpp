@@ -85,15 +85,17 @@ struct PresentCall {
     Window* window;
 };
 struct FinishCall {};
+struct RebindWindowCall {};
 struct ReadPixelsCall {
     uint32_t target;
     glm::ivec2 size;
 };
 
-using Call = std::variant<CreateTextureCall, UpdateTextureCall, DestroyTextureCall, CreateRenderTargetCall,
-                          DestroyRenderTargetCall, CreateMeshCall, UpdateMeshCall, DestroyMeshCall,
-                          CreateShadowMapCall, DestroyShadowMapCall, BeginPassCall, DrawBatchCall,
-                          DrawMeshCall, FlushCall, EndFrameCall, PresentCall, FinishCall, ReadPixelsCall>;
+using Call =
+    std::variant<CreateTextureCall, UpdateTextureCall, DestroyTextureCall, CreateRenderTargetCall,
+                 DestroyRenderTargetCall, CreateMeshCall, UpdateMeshCall, DestroyMeshCall,
+                 CreateShadowMapCall, DestroyShadowMapCall, BeginPassCall, DrawBatchCall, DrawMeshCall,
+                 FlushCall, EndFrameCall, PresentCall, FinishCall, RebindWindowCall, ReadPixelsCall>;
 
 // The calls of a stretch of frames and the data they point into. Kept and reused: clearing
 // keeps the storage, so a steady frame allocates nothing.
@@ -204,6 +206,7 @@ public:
         Record(PresentCall{&window});
         HandOver();
     }
+    void RebindWindow() override { Record(RebindWindowCall{}); }
     void Finish() override {
         Record(FinishCall{});
         HandOver();
@@ -343,6 +346,8 @@ private:
             [&](const EndFrameCall&) { device.EndFrame(); },
             [&](const PresentCall& c) { device.Present(*c.window); },
             [&](const FinishCall&) { device.Finish(); },
+            // Let go first: making the same context current again would be skipped as done.
+            [&](const RebindWindowCall&) { _Window.ReleaseCurrent(), _Window.MakeCurrent(); },
             [&](const ReadPixelsCall& c) { _Read = device.ReadPixels(Real(c.target), c.size); },
         };
         for (const Call& call : list.calls) std::visit(replay, call);

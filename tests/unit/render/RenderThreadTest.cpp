@@ -1,5 +1,6 @@
 // The GLES driver on its render thread: frames drawn through it equal the driver's own, resources
-// keep their meaning across frames, and it goes away cleanly with work still queued.
+// keep their meaning across frames, drawing goes on when the window is bound again, and it goes
+// away cleanly with work still queued.
 
 #include "RenderFixture.h"
 #include "engine/core/GameObject.h"
@@ -167,6 +168,21 @@ TEST_F(RenderThreadTest, AFreedMeshsHandleDrawsNothingOnceAnotherIsMade) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->Pixel(kSize.x / 4, kSize.y / 2), Color::Black()) << "the freed mesh's half";
     EXPECT_EQ(frame->Pixel(kSize.x * 3 / 4, kSize.y / 2), Color(0, 1, 0)) << "the kept mesh's half";
+}
+
+// Back from the background the context is bound to the window again on the render thread:
+// drawing goes on as before.
+TEST_F(RenderThreadTest, DrawingGoesOnAfterTheWindowIsBoundAgain) {
+    MM_REQUIRE_GLES();
+    std::unique_ptr<RenderDevice> device = ThreadedDevice();
+    ASSERT_TRUE(device);
+    uint32_t square = Square(*device, {-1, -1}, {1, 1}, kGreenRgba);
+    device->RebindWindow();
+    BeginScreen(*device);
+    DrawSquare(*device, square);
+    std::optional<Bitmap> frame = device->ReadPixels(0, kSize);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->Pixel(kSize.x / 2, kSize.y / 2), Color(0, 1, 0));
 }
 
 // Frames recorded and never presented or read are drawn before the device goes, and the
