@@ -1,6 +1,7 @@
 #include "src/pathlevels/LotCameraFit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -8,9 +9,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace mm {
+
+namespace {
+
+// A band of screen pixels in the viewport's -1..1 coordinates.
+Rect ToViewport(const Rect& band, const Rect& screen) {
+    const glm::vec2 low = (band.Min() - screen.Min()) / screen.Size() * 2.f - 1.f;
+    const glm::vec2 high = (band.Max() - screen.Min()) / screen.Size() * 2.f - 1.f;
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
 
 void LotCameraFit::Awake() {
     _Camera = GetComponent<Camera>();
@@ -19,11 +30,12 @@ void LotCameraFit::Awake() {
 
 // After every update, so the level has placed the camera before the first frame is drawn.
 void LotCameraFit::LateUpdate() {
+    if (!_Camera || (_IsFitted && Input::GetPointer())) return;
     const Rect band = FreeBand();
-    const glm::vec3 position = GetTransform()->Position();
-    if (band == _FittedBand && position == _FittedPosition) return;
-    _FittedPosition = position;
-    Fit(band);
+    // Insets are the interface's business here: a banner's strip is one.
+    const bool isNewView =
+        !_IsFitted || GetTransform()->Position() != _FittedPosition || _Camera->PixelRect() != _FittedScreen;
+    if (isNewView || (band != _FittedBand && !IsLotInside(band))) Fit(band);
 }
 
 Rect LotCameraFit::FreeBand() const {
@@ -45,35 +57,49 @@ Rect LotCameraFit::FreeBand() const {
     return {screen.x + gap, low + gap, screen.width - 2 * gap, high - low - 2 * gap};
 }
 
-void LotCameraFit::Fit(const Rect& band) {
-    _FittedBand = band;
-    if (!_Camera) return;
-    _Camera->fieldOfView = _DesignedFieldOfView;
-    _Camera->lensShift = glm::vec2(0);
-    const Rect screen = _Camera->PixelRect();
-    if (band.IsEmpty() || screen.IsEmpty()) return;
-    // The lot's outline as the designed view shows it, in the viewport's -1..1 coordinates.
-    glm::vec2 lowest(1e9f), highest(-1e9f);
+std::optional<LotCameraFit::Outline> LotCameraFit::LotOutline() const {
+    Outline outline{glm::vec2(1e9f), glm::vec2(-1e9f)};
     for (float x : {-0.5f, 0.5f})
         for (float z : {-0.5f, 0.5f})
             for (float y : {0.f, lotHeight}) {
                 const glm::vec3 corner = lotCentre + glm::vec3(x * lotSize.x, y, z * lotSize.y);
                 const glm::vec3 viewport = _Camera->WorldToViewportPoint(corner);
-                if (viewport.z <= 0) return;  // behind the camera: nothing sensible to fit
+                if (viewport.z <= 0) return std::nullopt;
                 const glm::vec2 ndc = glm::vec2(viewport) * 2.f - 1.f;
-                lowest = glm::min(lowest, ndc), highest = glm::max(highest, ndc);
+                outline.lowest = glm::min(outline.lowest, ndc),
+                outline.highest = glm::max(outline.highest, ndc);
             }
-    const glm::vec2 bandLow = (band.Min() - screen.Min()) / screen.Size() * 2.f - 1.f;
-    const glm::vec2 bandHigh = (band.Max() - screen.Min()) / screen.Size() * 2.f - 1.f;
-    const glm::vec2 room = (bandHigh - bandLow) / glm::max(highest - lowest, glm::vec2(1e-6f));
+    return outline;
+}
+
+bool LotCameraFit::IsLotInside(const Rect& band) const {
+    constexpr float kSlack = 1e-4f;
+    const std::optional<Outline> outline = LotOutline();
+    const Rect room = ToViewport(band, _Camera->PixelRect());
+    return outline && glm::all(glm::greaterThanEqual(outline->lowest, room.Min() - kSlack)) &&
+           glm::all(glm::lessThanEqual(outline->highest, room.Max() + kSlack));
+}
+
+void LotCameraFit::Fit(const Rect& band) {
+    _IsFitted = true;
+    _FittedBand = band;
+    _FittedPosition = GetTransform()->Position();
+    _FittedScreen = _Camera->PixelRect();
+    _Camera->fieldOfView = _DesignedFieldOfView;
+    _Camera->lensShift = glm::vec2(0);
+    std::optional<Outline> outline = LotOutline();  // as the designed view shows it
+    if (band.IsEmpty() || _FittedScreen.IsEmpty() || !outline) return;
+    const Rect room = ToViewport(band, _FittedScreen);
+    const glm::vec2 share = room.Size() / glm::max(outline->highest - outline->lowest, glm::vec2(1e-6f));
     // A wider view shrinks the picture about the viewport's centre by the ratio of the tangents.
-    const float scale = std::min({1.f, room.x, room.y});
-    lowest *= scale, highest *= scale;
+    const float scale = std::min({1.f, share.x, share.y});
+    outline->lowest *= scale, outline->highest *= scale;
     // Then the least shift that brings the outline into the band.
     glm::vec2 shift(0);
     for (int axis = 0; axis < 2; ++axis) {
-        if (lowest[axis] < bandLow[axis]) shift[axis] = bandLow[axis] - lowest[axis];
-        if (highest[axis] + shift[axis] > bandHigh[axis]) shift[axis] = bandHigh[axis] - highest[axis];
+        if (outline->lowest[axis] < room.Min()[axis]) shift[axis] = room.Min()[axis] - outline->lowest[axis];
+        if (outline->highest[axis] + shift[axis] > room.Max()[axis])
+            shift[axis] = room.Max()[axis] - outline->highest[axis];
     }
     const float halfTangent = std::tan(glm::radians(_DesignedFieldOfView) / 2) / scale;
     _Camera->fieldOfView = glm::degrees(2 * std::atan(halfTangent));

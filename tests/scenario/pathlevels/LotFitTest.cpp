@@ -1,6 +1,7 @@
 // A path level's lot framed between its interface on phones of every shape: each cell of the grid,
 // with what stands on it, lies inside the screen and under no bar, hint or button, whether or not
-// a banner takes the bottom of the screen.
+// a banner takes the bottom of the screen; and the view holds still under a finger and when a
+// banner goes.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -36,16 +37,26 @@ Rect CellPixels(const PathLevelData& level, PathCell cell) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-TEST(LotFitTest, EveryCellLiesClearOfTheLevelInterfaceOnEveryPhoneShape) {
-    const char* interface[] = {"Top Bar", "Rate", "Coins", "Hint", "Retry", "Menu", "Banner"};
-    HarnessOptions options;
-    options.adNetwork = AdNetworkChoice::House;  // a banner fills at once
-    GameHarness game(options);
-    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+// Level 100 opened from the board with a banner showing at the bottom.
+bool OpenLevelUnderABanner(GameHarness& game) {
+    if (!BootReturningPlayer(game)) return false;
     PlayerPrefs::SetInt("LEVEL - ", 99);
     PlayerPrefs::SetInt("once", 1);
-    ASSERT_TRUE(OpenPathLevelFromBoard(game));
+    if (!OpenPathLevelFromBoard(game)) return false;
     game.StepSeconds(3);  // every advertisement has loaded
+    return World::Find("Banner") != nullptr;
+}
+
+HarnessOptions WithHouseAds() {
+    HarnessOptions options;
+    options.adNetwork = AdNetworkChoice::House;  // a banner fills at once
+    return options;
+}
+
+TEST(LotFitTest, EveryCellLiesClearOfTheLevelInterfaceOnEveryPhoneShape) {
+    const char* interface[] = {"Top Bar", "Rate", "Coins", "Hint", "Retry", "Menu", "Banner"};
+    GameHarness game(WithHouseAds());
+    ASSERT_TRUE(OpenLevelUnderABanner(game)) << game.Error();
     const PathLevelData level = PathLevelFile(100);
     for (bool isBannerShown : {true, false}) {
         if (!isBannerShown) {
@@ -77,14 +88,41 @@ TEST(LotFitTest, EveryCellLiesClearOfTheLevelInterfaceOnEveryPhoneShape) {
                         EXPECT_TRUE(Rect::Intersect(cell, drawn).IsEmpty()) << "lies under " << name;
                     }
                 }
-            // Yet no smaller than the room between the bars asks for.
-            const Rect band = Camera::Main()->GetComponent<LotCameraFit>()->FreeBand();
+            // Yet no smaller than the room it was fitted to asks for.
+            const Rect band = Camera::Main()->GetComponent<LotCameraFit>()->FittedBand();
             const glm::vec2 share = (gridHigh - gridLow) / band.Size();
             EXPECT_GT(std::max(share.x, share.y), 0.9f)
                 << "the grid takes " << share.x << " of the free width, " << share.y << " of the free height";
         }
         UseScreen(game, kPhoneShapes[0]);
     }
+}
+
+// The view changes only between strokes, and a banner that goes (the level-complete screen shows
+// a medium rectangle in its place) leaves it as it is: the lot would jump behind the panel.
+TEST(LotFitTest, TheViewHoldsStillUnderAFingerAndWhenTheBannerGoes) {
+    GameHarness game(WithHouseAds());
+    ASSERT_TRUE(OpenLevelUnderABanner(game)) << game.Error();
+    Camera* camera = Camera::Main();
+    const float underBanner = camera->fieldOfView;
+    AdsManager::Instance()->HideBanner();
+    game.StepFrames(2);
+    ASSERT_FALSE(World::Find("Banner"));
+    EXPECT_EQ(camera->fieldOfView, underBanner) << "the banner went";
+    // A new screen fits the view to the room left without the banner: a larger lot.
+    UseScreen(game, kPhoneShapes[1]);
+    UseScreen(game, kPhoneShapes[0]);
+    const float withoutBanner = camera->fieldOfView;
+    ASSERT_LT(withoutBanner, underBanner);
+    // The banner comes back while a finger is down: the view waits for the finger to lift.
+    game.Press(LotPixel(PathLevelFile(100), {2, 2}));
+    AdsManager::Instance()->ShowBanner();
+    game.StepSeconds(1);
+    ASSERT_TRUE(World::Find("Banner"));
+    EXPECT_EQ(camera->fieldOfView, withoutBanner) << "the finger is down";
+    game.Release();
+    game.StepFrames(2);
+    EXPECT_NEAR(camera->fieldOfView, underBanner, 0.01f) << "the finger lifted";
 }
 
 }  // namespace
