@@ -64,8 +64,9 @@ Rect Canvas::SafeRect() const {
     glm::vec2 size = Size();
     if (_RenderMode == CanvasRenderMode::WorldSpace) return {0, 0, size.x, size.y};
     float scale = ScaleFactor();
-    float left = _SafeArea.left / scale, right = _SafeArea.right / scale;
-    float top = _SafeArea.top / scale, bottom = _SafeArea.bottom / scale;
+    const EdgeInsets insets = SafeAreaInsets();
+    float left = insets.left / scale, right = insets.right / scale;
+    float top = insets.top / scale, bottom = insets.bottom / scale;
     return {left, bottom, std::max(0.f, size.x - left - right), std::max(0.f, size.y - top - bottom)};
 }
 

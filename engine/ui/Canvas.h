@@ -30,9 +30,21 @@ public:
         if (pixels != _ScreenSize) _ScreenSize = pixels, Transform::NoteChange();
     }
     static glm::vec2 ScreenSize() { return _ScreenSize; }
-    // The part of the window clear of notches and rounded corners.
-    static void SetSafeAreaInsets(const EdgeInsets& pixels) { _SafeArea = pixels, Transform::NoteChange(); }
-    static const EdgeInsets& SafeAreaInsets() { return _SafeArea; }
+    // The part of the window clear of notches and rounded corners, as the device reports it.
+    static void SetSafeAreaInsets(const EdgeInsets& pixels) {
+        _DeviceInsets = pixels, Transform::NoteChange();
+    }
+    static const EdgeInsets& DeviceInsets() { return _DeviceInsets; }
+    // Strips the game keeps for itself along the edges (a banner's), on top of the device's:
+    // a new report from the device keeps them.
+    static void SetReservedInsets(const EdgeInsets& pixels) {
+        _ReservedInsets = pixels, Transform::NoteChange();
+    }
+    // What the layout keeps clear: the device's insets and the reserved strips.
+    static EdgeInsets SafeAreaInsets() {
+        return {_DeviceInsets.left + _ReservedInsets.left, _DeviceInsets.top + _ReservedInsets.top,
+                _DeviceInsets.right + _ReservedInsets.right, _DeviceInsets.bottom + _ReservedInsets.bottom};
+    }
 
     // Enabled root canvases in drawing order: by sort order, then by order of enabling.
     static std::vector<Canvas*> All();
@@ -79,7 +91,8 @@ public:
 
 private:
     static inline glm::vec2 _ScreenSize{720, 1280};
-    static inline EdgeInsets _SafeArea{};
+    static inline EdgeInsets _DeviceInsets{};
+    static inline EdgeInsets _ReservedInsets{};
 
     CanvasRenderMode _RenderMode = CanvasRenderMode::ScreenSpace;
     int _SortOrder = 0;

@@ -123,7 +123,7 @@ void UIAdCard::ShowView(AdFormat format, HouseAdBrand brand, const AdViewPlaceme
     view->SetAnchors({0.5f, isTop ? 1.0f : 0.0f}, {0.5f, isTop ? 1.0f : 0.0f});
     view->SetPivot({0.5f, isTop ? 1.0f : 0.0f});
     // The views keep clear of the device's own insets (not of the strip a banner reserves).
-    const EdgeInsets device = _ReservedStrip ? _DeviceInsets : Canvas::SafeAreaInsets();
+    const EdgeInsets& device = Canvas::DeviceInsets();
     const float scale = ScaleFactor();
     view->SetAnchoredPosition({0, isTop ? -device.top / scale : device.bottom / scale});
     const glm::vec4& back = placement.background;
@@ -155,17 +155,16 @@ float UIAdCard::ScaleFactor() const {
 }
 
 void UIAdCard::ReserveBannerStrip(float pixels, bool isTop) {
-    if (!_ReservedStrip) _DeviceInsets = Canvas::SafeAreaInsets();
     _ReservedStrip = true;
-    EdgeInsets insets = _DeviceInsets;
-    (isTop ? insets.top : insets.bottom) += pixels;
-    Canvas::SetSafeAreaInsets(insets);
+    EdgeInsets strip;
+    (isTop ? strip.top : strip.bottom) = pixels;
+    Canvas::SetReservedInsets(strip);
 }
 
 void UIAdCard::ReleaseBannerStrip() {
     if (!_ReservedStrip) return;
     _ReservedStrip = false;
-    Canvas::SetSafeAreaInsets(_DeviceInsets);
+    Canvas::SetReservedInsets({});
 }
 
 void UIAdCard::HideView(AdFormat format, HouseAdBrand brand) {

@@ -109,7 +109,6 @@ private:
     GamePart _ViewsPlayedPart = GamePart::Merge;  // the played part the views promote against
     std::optional<HouseAdBrand> _BannerBrand, _MRecBrand;
     bool _ReservedStrip = false;
-    EdgeInsets _DeviceInsets;
     float _CarStartX = 0;
     float _ShownSeconds = 0;
     AdCard _Card;

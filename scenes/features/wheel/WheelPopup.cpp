@@ -16,11 +16,15 @@
 namespace mm {
 namespace {
 
-constexpr glm::vec2 kWheelPanelSize{620, 1040};
-constexpr float kWheelY = 110;
-constexpr float kWheelSize = 540;
-constexpr float kIconRadius = 180;
-constexpr float kQuantityRadius = 100;
+// Short enough, and low enough, for the card and its ribbon to stay under the coin counter the
+// popup raises above itself, with a banner below.
+constexpr glm::vec2 kWheelPanelSize{620, 960};
+constexpr float kWheelPanelY = -40;
+constexpr float kWheelY = 100;
+constexpr float kWheelSize = 500;
+constexpr float kIconRadius = 167;
+constexpr float kQuantityRadius = 93;
+constexpr float kStockY = -225;
 // Degrees the wheel turns per frame and full turns per spin: about two seconds at 60 frames.
 constexpr float kSpeedRotation = 10;
 constexpr int kMaxRoundRotation = 3;
@@ -110,6 +114,7 @@ Button* RewardPopUp(Transform* root, UIWheelLucky::Parts& parts) {
 
 GameObject* BuildWheelLuckyPopup(Transform* canvasRoot) {
     PopupFrame frame = PopupKit::BeginFrame(canvasRoot, "Wheel Lucky Popup", kWheelPanelSize, Theme::kCoca);
+    frame.panel->GetComponent<RectTransform>()->SetAnchoredPosition({0, kWheelPanelY});
     Transform* panel = frame.panel->GetTransform();
     const int count = GameData::Current().WheelLucky.GetSize();
 
@@ -122,16 +127,16 @@ GameObject* BuildWheelLuckyPopup(Transform* canvasRoot) {
     });
     Wheel(panel, count, parts);
 
-    Image* stock = MakePanel(panel, "Stock", kCentre, {-150, -250}, {260, 72}, Theme::kPanelEdge, 36);
+    Image* stock = MakePanel(panel, "Stock", kCentre, {-150, kStockY}, {260, 72}, Theme::kPanelEdge, 36);
     stock->SetRaycastTarget(false);
     parts._LabelFree =
         MakeCaption(stock->GetTransform(), "Free", Theme::kBodySize, Theme::kInk, {-50, 0}, {140, 60});
     parts._TextNumberSpin =
         MakeCaption(stock->GetTransform(), "Number", Theme::kBodySize, Theme::kCoca, {70, 0}, {100, 60});
     parts._TextNextTime =
-        MakeCaption(panel, "Next Time", Theme::kBodySize, Theme::kInk, {150, -250}, {260, 60});
+        MakeCaption(panel, "Next Time", Theme::kBodySize, Theme::kInk, {150, kStockY}, {260, 60});
 
-    Button* spin = MakeButton(panel, "Spin", " ", kCentre, {0, -380}, {420, 120}, Theme::kGrass);
+    Button* spin = MakeButton(panel, "Spin", " ", kCentre, {0, -350}, {420, 120}, Theme::kGrass);
     spin->OnClick.Add([] {
         if (WheelLuckyManager* wheel = WheelLuckyManager::Instance()) wheel->DoSpinLuckyWheel();
     });

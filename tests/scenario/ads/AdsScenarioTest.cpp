@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/ads/AdsController.h"
@@ -181,10 +182,18 @@ TEST(AdsScenarioTest, TheBannerShowsBelowTheMergeGameWhoseButtonsMoveClearOfIt) 
     };
     const auto [bannerTop, bannerBottom] = edgesOf(World::Find("Banner"));
     EXPECT_NEAR(bannerBottom, 1280, 1) << "at the bottom of the screen";
-    for (const char* name : {"Shop", "SpeedUp"}) {
-        GameObject* button = World::Find(name);
-        ASSERT_TRUE(button) << name;
-        EXPECT_LE(edgesOf(button).second, bannerTop + 0.5f) << name << " stays above the banner";
+    // The device reports its insets again (a resize, a turn): the banner's strip stays kept.
+    for (bool isReported : {false, true}) {
+        if (isReported) {
+            Canvas::SetSafeAreaInsets(Canvas::DeviceInsets());
+            game.StepFrames(2);
+        }
+        for (const char* name : {"Shop", "SpeedUp"}) {
+            GameObject* button = World::Find(name);
+            ASSERT_TRUE(button) << name;
+            EXPECT_LE(edgesOf(button).second, bannerTop + 0.5f)
+                << name << " stays above the banner" << (isReported ? " after the device's insets" : "");
+        }
     }
     SaveFrame(game, "merge_banner.png");
 }

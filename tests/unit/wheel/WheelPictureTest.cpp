@@ -26,7 +26,7 @@ TEST_F(WheelPictureTest, OpenWheelAndReward) {
     SavePicture("wheel_reward");
     ASSERT_TRUE(shot);
     // The gold rim left of the wheel's middle.
-    const Color rim = shot->Pixel(360 - 280, 1280 - (640 + 110));
+    const Color rim = shot->Pixel(360 - 257, 1280 - (640 + 100 - 40));
     EXPECT_GT(rim.r, 0.6f);
     EXPECT_LT(rim.b, 0.3f);
 }
