@@ -42,10 +42,12 @@ Rect LotCameraFit::FreeBand() const {
     if (!_Camera) return {};
     const Rect screen = _Camera->PixelRect();
     float low = screen.y, high = screen.YMax(), scale = 1;
-    // A bar in screen pixels, and the pixels per canvas unit of its canvas.
+    // A bar in screen pixels, and the pixels per canvas unit of its canvas. Bars hidden for now
+    // count too (the first level's start menu hides them all): the view does not jump when they
+    // show.
     auto pixelsOf = [&scale](const Ref<RectTransform>& part) -> std::optional<Rect> {
         const RectTransform* bar = part.Get();
-        if (!bar || !bar->GetGameObject()->ActiveInHierarchy()) return std::nullopt;
+        if (!bar) return std::nullopt;
         if (const Canvas* canvas = bar->GetCanvas()) scale = canvas->ScaleFactor();
         const Rect box = bar->CanvasRect();
         return Rect{box.x * scale, box.y * scale, box.width * scale, box.height * scale};

@@ -28,7 +28,7 @@ public:
     glm::vec3 lotCentre{0};
     glm::vec2 lotSize{1};
     float lotHeight = 0;
-    // The bars the lot stays clear of; inactive ones take no room.
+    // The bars the lot stays clear of, shown or not.
     Ref<RectTransform> topBar;
     std::vector<Ref<RectTransform>> bottomBar;
     // Canvas units kept free between the lot and a bar or the screen's edge.

@@ -125,4 +125,19 @@ TEST(LotFitTest, TheViewHoldsStillUnderAFingerAndWhenTheBannerGoes) {
     EXPECT_NEAR(camera->fieldOfView, underBanner, 0.01f) << "the finger lifted";
 }
 
+// The first level ever opened shows its start menu with the level's bars hidden: the lot is framed
+// for them already, so the tap that starts the level moves nothing.
+TEST(LotFitTest, TheStartMenusTapLeavesTheViewAsItIs) {
+    GameHarness game(WithHouseAds());
+    ASSERT_TRUE(BootReturningPlayer(game)) << game.Error();
+    ASSERT_TRUE(OpenPathLevelFromBoard(game));
+    game.StepSeconds(3);  // every advertisement has loaded
+    ASSERT_TRUE(World::Find("Start Menu"));
+    const float underMenu = Camera::Main()->fieldOfView;
+    game.Tap(ButtonPixel("Tap To Start"));
+    game.StepFrames(2);
+    ASSERT_FALSE(World::Find("Start Menu"));
+    EXPECT_EQ(Camera::Main()->fieldOfView, underMenu);
+}
+
 }  // namespace
